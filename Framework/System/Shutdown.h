@@ -1,0 +1,21 @@
+#pragma once
+#include <atomic>
+#include <string>
+
+// winuser.h defines ExitWindows as a macro.
+#ifdef ExitWindows
+#undef ExitWindows
+#endif
+
+namespace Marl::System {
+
+// No action requested.
+constexpr int NoExitWindowsAction = 0x10000000;
+// 1 (shut down) or 2 (restart) once a script asked for it.
+extern std::atomic<int> ExitWindowsFlags;
+
+bool EnablePrivilege(void* process, bool enable, const std::wstring& privilege);
+// Enables the shutdown privilege, then asks Windows to end with the flags.
+bool ExitWindows();
+
+}  // namespace Marl::System

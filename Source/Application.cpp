@@ -1,0 +1,85 @@
+#include "Source/Application.h"
+
+#include <algorithm>
+
+#include "Framework/Gui/MessageLoop.h"
+#include "Framework/IO/FolderListing.h"
+#include "Framework/System/ApplicationDirectory.h"
+#include "Framework/Text/Text.h"
+#include "Framework/Threading/Mutex.h"
+#include "Source/GameComponent/MainObject.h"
+#include "Source/GameComponent/ProcessManager.h"
+
+namespace Vorn {
+
+using Vorn::Common::MainThread;
+
+MainThread* StartApplication(const Vorn::Common::AppInfo& info, bool& started) {
+    auto* mainThread = new MainThread();
+    Vorn::Common::PublishAppInfo(info);
+    if (Vorn::GameComponent::MainObjectInstance == nullptr)
+        Vorn::GameComponent::MainObjectInstance = new Vorn::GameComponent::MainObject();
+    started = CheckStartup();
+    if (started) {
+        mainThread->LoadCharacters();
+    } else {
+        Marl::Gui::PostQuit(0);
+        Marl::Gui::MessageLoopActive = false;
+    }
+    return mainThread;
+}
+
+static void Refuse(const std::wstring& text) { Marl::Gui::ShowMessageBox(text, L"エラー", Marl::Gui::MessageBoxOk); }
+
+bool CheckStartup() {
+    // Serialises two instances starting at once: the second waits here until
+    // the first has finished its checks.
+    Marl::Threading::Mutex mutex;
+    mutex.Create(Vorn::Common::MutexName());
+    mutex.Wait();
+
+    if (ListDataEntries(Marl::System::ApplicationDirectory() + L"\\Data").empty()) {
+        Refuse(L"データが見つかりません。");
+        return false;
+    }
+    Marl::Gui::WindowTitleList titles;
+    auto count = [&titles](const std::wstring& title) { return std::count(titles.begin(), titles.end(), title); };
+    if (count(Vorn::Common::MainWindowTitle()) > 1) {
+        Refuse(L"多重起動はできません");
+        return false;
+    }
+    if (count(Vorn::Common::ObjectWindowTitle()) > Vorn::Common::MaxCharacters) {
+        Refuse(L"キャラクターの起動数は" + Marl::Text::IntToString(Vorn::Common::MaxCharacters) + L"体までです");
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::wstring> ListDataEntries(const std::wstring& folder) {
+    std::vector<std::wstring> names;
+    for (const Marl::IO::FolderEntry& entry : Marl::IO::ListFolder(folder)) {
+        std::wstring name;
+        if (entry.isDirectory)
+            name = entry.name;
+        else if (Marl::Text::ExtensionOfPath(entry.name) == L".vrn")
+            name = Marl::Text::StemOfPath(entry.name);
+        else
+            continue;
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    }
+    if (names.size() > static_cast<size_t>(Vorn::Common::MaxCharacters)) names.resize(Vorn::Common::MaxCharacters);
+    return names;
+}
+
+void StopApplication(MainThread* mainThread) {
+    // Frames may still be running (a refused start, a window destroyed from
+    // outside): stop them before anything they reach is destroyed.
+    mainThread->JoinServingMessages(-1);
+    delete Vorn::GameComponent::ProcessManagerInstance;
+    Vorn::GameComponent::ProcessManagerInstance = nullptr;
+    delete mainThread;
+    delete Vorn::GameComponent::MainObjectInstance;
+    Vorn::GameComponent::MainObjectInstance = nullptr;
+}
+
+}  // namespace Vorn

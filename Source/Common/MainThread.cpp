@@ -1,0 +1,92 @@
+#include "Source/Common/MainThread.h"
+
+#include "Framework/Gui/MessageLoop.h"
+#include "Framework/System/ApplicationDirectory.h"
+#include "Framework/System/FrameTimer.h"
+#include "Source/Application.h"
+#include "Source/Common/FramePacing.h"
+#include "Source/Common/SpeechInput.h"
+#include "Source/GameComponent/CharacterRegistry.h"
+#include "Source/GameComponent/DesktopCoordinates.h"
+#include "Source/GameComponent/DesktopObject.h"
+#include "Source/GameComponent/MainObject.h"
+
+namespace Vorn::Common {
+
+std::atomic<bool> DisplayChanged{false};
+std::atomic<bool> ExitRequested{false};
+
+namespace {
+std::atomic<FrameObserver*> frameObserver{nullptr};
+}
+
+void SetFrameObserver(FrameObserver* observer) { frameObserver = observer; }
+
+MainThread::MainThread() {
+    OnTimer();
+    Marl::Gui::StartThreadTimer(500, &MainThread::OnTimer);
+}
+
+MainThread::~MainThread() {
+    Vorn::GameComponent::DesktopObject::Instance().DeleteChildren();
+}
+
+void MainThread::OnTimer() {
+    // The clock and memory snapshots are refreshed here.
+}
+
+void MainThread::LoadCharacters() {
+    using namespace Vorn::GameComponent;
+    PublishDesktopVariables(DesktopRectangle());
+    PublishMouseVariables(DesktopCursorPosition());
+    for (const std::wstring& name : ListDataEntries(Marl::System::ApplicationDirectory() + L"\\Data")) {
+        if (name == L"MAIN_OBJECT") continue;
+        CharacterRegistry::Instance().CreateCharacter(name);
+    }
+    CharacterRegistry::Instance().StartAll();
+    if (MainObjectInstance != nullptr) MainObjectInstance->BringToForeground();
+}
+
+void MainThread::Run() {
+    using namespace Vorn::GameComponent;
+    Marl::System::FrameTimer timer(FramesPerSecond, TimerPeriodMs, FrameDurationMs);
+    FramePacing pacing;
+    pacing.base = Marl::System::MillisecondClock();
+    DesktopObject& desktop = DesktopObject::Instance();
+    while (IsRunning()) {
+        PollSpeechInput();
+        if (DisplayChanged) {
+            Marl::Graphics::Rect r = DesktopRectangle();
+            PublishDesktopVariables(r);
+            desktop.SetRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+            DisplayChanged = false;
+        }
+        PublishMouseVariables(DesktopCursorPosition());
+        desktop.UpdateInput();
+        desktop.UpdateLogic();
+        desktop.DrainZOrderQueue();
+        desktop.UpdateMotion();
+        desktop.UpdateEvents();
+        desktop.Render();
+
+        if (FrameObserver* observer = frameObserver) observer->OnFrame();
+
+        std::uint32_t wait = FinishFrame(pacing, Marl::System::MillisecondClock());
+        if (WaitForStop(static_cast<int>(wait)) == 0) break;
+
+        if (ExitRequested && CharacterRegistry::Instance().AllEnded()) {
+            Marl::Gui::PostQuit(0);
+            Marl::Gui::MessageLoopActive = false;
+            RequestStop();
+        }
+    }
+}
+
+void PublishDesktopVariables(const Marl::Graphics::Rect& desktop) {
+    // The global scope arrives with the interpreter.
+    (void)desktop;
+}
+
+void PublishMouseVariables(const Marl::Graphics::Point& mouse) { (void)mouse; }
+
+}  // namespace Vorn::Common

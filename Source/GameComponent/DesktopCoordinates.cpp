@@ -1,0 +1,19 @@
+#include "Source/GameComponent/DesktopCoordinates.h"
+
+#include "Framework/System/Desktop.h"
+
+namespace Vorn::GameComponent {
+
+Marl::Graphics::Rect DesktopRectangle() {
+    Marl::Graphics::Rect r = Marl::System::DesktopRect();
+    Marl::Graphics::Point origin = Marl::System::VirtualScreenOrigin();
+    return {r.left - origin.x, r.top - origin.y, r.right - origin.x, r.bottom - origin.y};
+}
+
+Marl::Graphics::Point DesktopCursorPosition() {
+    Marl::Graphics::Point p = Marl::System::CursorPosition();
+    Marl::Graphics::Point origin = Marl::System::VirtualScreenOrigin();
+    return {p.x - origin.x, p.y - origin.y};
+}
+
+}  // namespace Vorn::GameComponent

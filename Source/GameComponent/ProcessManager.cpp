@@ -1,0 +1,7 @@
+#include "Source/GameComponent/ProcessManager.h"
+
+namespace Vorn::GameComponent {
+
+ProcessManager* ProcessManagerInstance = new ProcessManager();
+
+}  // namespace Vorn::GameComponent

@@ -1,0 +1,151 @@
+// wintool: what a person would see and do on the Wine desktop, for the
+// whole-program tests. Prints UTF-8, one record a line.
+//
+//   wintool windows                      top-level windows, topmost first:
+//                                        hwnd pid visible exstyle owner l,t,r,b class title
+//   wintool wait-title TITLE MS [COUNT]  waits until COUNT windows have TITLE
+//   wintool msgbox MS [press]            waits for a message box, prints its
+//                                        caption and text, presses its button
+//   wintool decoys COUNT TITLE MS        keeps COUNT windows titled TITLE for MS
+//   wintool post TITLE MSG WPARAM LPARAM posts a message to every window titled TITLE
+//   wintool close TITLE                  posts WM_CLOSE to every window titled TITLE
+//   wintool hold                         keeps Wine's desktop process alive until killed,
+//                                        so that no test's output pipe is held by it
+#include <windows.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+static void PrintUtf8(const std::wstring& text) {
+    int n = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), bytes.data(), n, nullptr, nullptr);
+    fwrite(bytes.data(), 1, bytes.size(), stdout);
+    fflush(stdout);
+}
+
+static std::wstring Text(HWND w) {
+    wchar_t buffer[1024] = {};
+    GetWindowTextW(w, buffer, 1024);
+    return buffer;
+}
+
+static std::wstring Class(HWND w) {
+    wchar_t buffer[256] = {};
+    GetClassNameW(w, buffer, 256);
+    return buffer;
+}
+
+static BOOL CALLBACK CollectWindow(HWND w, LPARAM l) {
+    reinterpret_cast<std::vector<HWND>*>(l)->push_back(w);
+    return TRUE;
+}
+
+static std::vector<HWND> TopLevelWindows() {
+    std::vector<HWND> list;
+    EnumWindows(&CollectWindow, reinterpret_cast<LPARAM>(&list));
+    return list;
+}
+
+static std::vector<HWND> WindowsTitled(const std::wstring& title) {
+    std::vector<HWND> found;
+    for (HWND w : TopLevelWindows())
+        if (Text(w) == title) found.push_back(w);
+    return found;
+}
+
+static int ListWindows() {
+    for (HWND w : TopLevelWindows()) {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(w, &pid);
+        RECT r{};
+        GetWindowRect(w, &r);
+        wchar_t line[512];
+        swprintf(line, 512, L"%p\t%lu\t%d\t0x%08lx\t%p\t%ld,%ld,%ld,%ld\t", static_cast<void*>(w), pid,
+                 IsWindowVisible(w) ? 1 : 0, static_cast<unsigned long>(GetWindowLongW(w, GWL_EXSTYLE)),
+                 static_cast<void*>(GetWindow(w, GW_OWNER)), r.left, r.top, r.right, r.bottom);
+        PrintUtf8(std::wstring(line) + Class(w) + L"\t" + Text(w) + L"\n");
+    }
+    return 0;
+}
+
+static int WaitTitle(const std::wstring& title, DWORD ms, size_t count) {
+    DWORD start = GetTickCount();
+    do {
+        if (WindowsTitled(title).size() >= count) return 0;
+        Sleep(50);
+    } while (GetTickCount() - start < ms);
+    return 1;
+}
+
+static BOOL CALLBACK CollectText(HWND child, LPARAM l) {
+    if (Class(child) == L"Static") {
+        std::wstring t = Text(child);
+        if (!t.empty()) *reinterpret_cast<std::wstring*>(l) += t;
+    }
+    return TRUE;
+}
+
+static int MessageBoxCheck(DWORD ms, bool press) {
+    DWORD start = GetTickCount();
+    do {
+        for (HWND w : TopLevelWindows()) {
+            if (Class(w) != L"#32770" || !IsWindowVisible(w)) continue;
+            std::wstring text;
+            EnumChildWindows(w, &CollectText, reinterpret_cast<LPARAM>(&text));
+            PrintUtf8(Text(w) + L"\n" + text + L"\n");
+            if (press) PostMessageW(w, WM_COMMAND, IDOK, 0);
+            return 0;
+        }
+        Sleep(50);
+    } while (GetTickCount() - start < ms);
+    return 1;
+}
+
+static int Decoys(int count, const std::wstring& title, DWORD ms) {
+    std::vector<HWND> windows;
+    for (int i = 0; i < count; ++i)
+        windows.push_back(CreateWindowExW(0, L"STATIC", title.c_str(), WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                          GetModuleHandleW(nullptr), nullptr));
+    PrintUtf8(L"ready\n");
+    DWORD start = GetTickCount();
+    while (GetTickCount() - start < ms) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+        Sleep(20);
+    }
+    for (HWND w : windows) DestroyWindow(w);
+    return 0;
+}
+
+static int Post(const std::wstring& title, UINT msg, WPARAM wp, LPARAM lp) {
+    std::vector<HWND> found = WindowsTitled(title);
+    for (HWND w : found) PostMessageW(w, msg, wp, lp);
+    return found.empty() ? 1 : 0;
+}
+
+static int Hold() {
+    CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    for (;;) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+        Sleep(100);
+    }
+}
+
+int wmain(int argc, wchar_t** argv) {
+    std::vector<std::wstring> a(argv + 1, argv + argc);
+    auto number = [](const std::wstring& s) { return static_cast<unsigned long>(wcstoul(s.c_str(), nullptr, 0)); };
+    if (a.size() >= 1 && a[0] == L"windows") return ListWindows();
+    if (a.size() >= 3 && a[0] == L"wait-title") return WaitTitle(a[1], number(a[2]), a.size() > 3 ? number(a[3]) : 1);
+    if (a.size() >= 2 && a[0] == L"msgbox") return MessageBoxCheck(number(a[1]), a.size() > 2 && a[2] == L"press");
+    if (a.size() >= 4 && a[0] == L"decoys") return Decoys(static_cast<int>(number(a[1])), a[2], number(a[3]));
+    if (a.size() >= 5 && a[0] == L"post")
+        return Post(a[1], number(a[2]), number(a[3]), static_cast<LPARAM>(number(a[4])));
+    if (a.size() >= 2 && a[0] == L"close") return Post(a[1], WM_CLOSE, 0, 0);
+    if (a.size() >= 1 && a[0] == L"hold") return Hold();
+    fputs("usage: wintool windows|wait-title|msgbox|decoys|post|close ...\n", stderr);
+    return 2;
+}

@@ -1,0 +1,127 @@
+"""What the whole-program tests share: a program folder of their own, the
+programs started under Wine, and the wintool helper that reads the desktop."""
+import os
+import shutil
+import subprocess
+import time
+import unittest
+
+BUILD = os.environ.get("LM_BUILD_DIR", os.path.join(os.path.dirname(__file__), "..", "..", "build"))
+SOURCE = os.environ.get("LM_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
+WINTOOL = os.path.join(BUILD, "tests", "wintool.exe")
+LANTERNMOTH = os.path.join(BUILD, "Source", "Lanternmoth.exe")
+PREFERENCES = os.path.join(BUILD, "Preferences", "Preferences.exe")
+SAMPLE_DATA = os.path.join(SOURCE, "sample", "Data")
+
+DISPLAY_NAME = "ランタンモス"
+MAIN_TITLE = DISPLAY_NAME + "_Main_Window"
+OBJECT_TITLE = DISPLAY_NAME + "_Object_Window"
+
+
+def wine_env(lang):
+    env = dict(os.environ)
+    env.setdefault("WINEPREFIX", os.path.join(BUILD, "wineprefix"))
+    env.setdefault("WINEDEBUG", "-all")
+    env["WINEDLLOVERRIDES"] = "mscoree,mshtml=;winemenubuilder.exe=d"
+    env["LANG"] = lang
+    return env
+
+
+def wintool(*args, timeout=60):
+    """Runs the helper (which takes Japanese titles as UTF-8 arguments only
+    under a UTF-8 C locale) and answers its exit code and output lines."""
+    done = subprocess.run(["wine", WINTOOL, *map(str, args)], env=wine_env("C.UTF-8"),
+                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=timeout)
+    return done.returncode, done.stdout.decode("utf-8", "replace").splitlines()
+
+
+class Window:
+    def __init__(self, line):
+        f = line.split("\t")
+        self.handle, self.pid, self.visible = f[0], int(f[1]), f[2] == "1"
+        self.exstyle = int(f[3], 16)
+        self.owner = f[4]
+        self.rect = tuple(int(v) for v in f[5].split(","))
+        self.cls, self.title = f[6], f[7] if len(f) > 7 else ""
+
+
+def windows():
+    """Top-level windows, topmost first."""
+    _, lines = wintool("windows")
+    return [Window(line) for line in lines if line.count("\t") >= 7]
+
+
+def windows_titled(title):
+    return [w for w in windows() if w.title == title]
+
+
+class ProgramFolder:
+    """The program beside a Data folder, in a folder of the build tree."""
+
+    def __init__(self, name, data=None):
+        self.path = os.path.join(BUILD, "whole-tests", name)
+        shutil.rmtree(self.path, ignore_errors=True)
+        os.makedirs(self.path)
+        shutil.copy(LANTERNMOTH, self.path)
+        shutil.copy(PREFERENCES, self.path)
+        self.data = os.path.join(self.path, "Data")
+        if data is None:
+            os.makedirs(self.data)
+        else:
+            shutil.copytree(data, self.data)
+
+    def add_entry(self, name, folder=True):
+        target = os.path.join(self.data, name)
+        if folder:
+            os.makedirs(target, exist_ok=True)
+        else:
+            open(target, "wb").close()
+
+    def start(self, lang="ja_JP.UTF-8"):
+        return subprocess.Popen(["wine", os.path.join(self.path, "Lanternmoth.exe")], env=wine_env(lang),
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def wait_until(predicate, timeout=20.0, interval=0.2):
+    end = time.time() + timeout
+    while time.time() < end:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(interval)
+    return predicate()
+
+
+def message_box(timeout_ms=20000, press=True):
+    """Caption and text of the next message box (pressing its button), or None."""
+    code, lines = wintool("msgbox", timeout_ms, "press" if press else "", timeout=timeout_ms / 1000 + 30)
+    if code != 0 or not lines:
+        return None
+    return lines[0], "\n".join(lines[1:])
+
+
+def screenshot(path):
+    subprocess.run(["import", "-window", "root", path], check=True)
+    return path
+
+
+class WholeProgramTest(unittest.TestCase):
+    """Ends every program the test started, whatever happened."""
+
+    def setUp(self):
+        self.processes = []
+
+    def start(self, folder, **kw):
+        p = folder.start(**kw)
+        self.processes.append(p)
+        return p
+
+    def tearDown(self):
+        for p in self.processes:
+            if p.poll() is None:
+                wintool("close", MAIN_TITLE)
+                try:
+                    p.wait(10)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+                    p.wait()
