@@ -4,9 +4,9 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 "$top/scripts/setup.sh"
 lm_build -DLANTERNMOTH_BENCH=ON
-lm_prefix
 trap lm_cleanup EXIT
 lm_display
+lm_prefix
 wineserver -p
 lm_hold_desktop
 names=("$@")

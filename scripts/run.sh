@@ -6,11 +6,11 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 "$top/scripts/setup.sh"
 lm_build -DLANTERNMOTH_TESTS=ON
-lm_prefix
 had_display=""
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then had_display=1; fi
 trap lm_cleanup EXIT
 lm_display
+lm_prefix
 
 program="$build/run"
 rm -rf "$program" && mkdir -p "$program"
