@@ -1,0 +1,185 @@
+#include "Framework/Text/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+
+#include "support/TempFolder.h"
+
+using namespace Marl::Text;
+using Lines = std::vector<std::wstring>;
+
+TEST(TextPaths, PartsOfAPath) {
+    EXPECT_EQ(FileNameOfPath(L"D:/x/y.png"), L"y.png");
+    EXPECT_EQ(ExtensionOfPath(L"a.b\\c"), L"");
+    EXPECT_EQ(ExtensionOfPath(L"x.tar.gz"), L".gz");
+    EXPECT_EQ(StemOfPath(L"x.tar.gz"), L"x.tar");
+    EXPECT_EQ(ExtensionOfPath(L".hidden"), L".hidden");
+    EXPECT_EQ(StemOfPath(L".hidden"), L"");
+}
+
+TEST(TextPaths, DirectoryOfPathResolvesDotsAndKeepsEmptyPieces) {
+    struct Case {
+        const wchar_t* path;
+        const wchar_t* directory;
+    } cases[] = {
+        {L"D:\\a\\b\\..\\c\\file.txt", L"D:\\a\\c"},
+        {L"D:\\a\\b\\", L"D:\\a"},
+        {L"file.txt", L""},
+        {L"..\\..\\x", L"..\\.."},
+        {L"\\\\server\\share\\x", L"\\\\server\\share"},
+        {L"D:/a/./b/c.txt", L"D:\\a\\b"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DirectoryOfPath(c.path), c.directory) << c.path;
+}
+
+TEST(TextSplit, AtACharacterKeepsInnerEmptyPiecesButNoEmptyLastOne) {
+    EXPECT_EQ(Split(L"a,,b,", L","), (Lines{L"a", L"", L"b"}));
+    EXPECT_EQ(Split(L"", L","), Lines{});
+    EXPECT_EQ(Split(L",a", L","), (Lines{L"", L"a"}));
+}
+
+TEST(TextSplit, IntoLinesAtLfElseCr) {
+    EXPECT_EQ(Split(L"a\r\nb\r\n", L"\n"), (Lines{L"a", L"b"}));
+    EXPECT_EQ(Split(L"a\rb\r", L"\n"), (Lines{L"a", L"b"}));
+    EXPECT_EQ(Split(L"a\n\nb", L"\n"), (Lines{L"a", L"", L"b"}));
+    EXPECT_EQ(Split(L"a\rb\nc", L"\n"), (Lines{L"a\rb", L"c"}));
+}
+
+TEST(TextSearch, ReplaceAllNeverSearchesItsReplacementAgain) {
+    EXPECT_EQ(ReplaceAll(L"aaa", L"aa", L"a"), L"aa");
+    EXPECT_EQ(ReplaceAll(L"\\\\\\", L"\\\\", L"\\"), L"\\\\");
+    EXPECT_EQ(ReplaceAll(L"aaa", L"a", L"aa"), L"aaaaaa");
+    EXPECT_EQ(ReplaceAll(L"abc", L"", L"x"), L"abc");
+}
+
+TEST(TextSearch, BeforeAfterAndQuoted) {
+    EXPECT_EQ(BeforeFirst(L"a=b=c", L"="), L"a");
+    EXPECT_EQ(BeforeFirst(L"abc", L"="), L"abc");
+    EXPECT_EQ(AfterFirst(L"a=b=c", L"="), L"b=c");
+    EXPECT_EQ(AfterFirst(L"abc", L"="), L"");
+    EXPECT_EQ(FirstQuoted(L"\"C:\\p q.exe\" %1"), L"C:\\p q.exe");
+    EXPECT_EQ(FirstQuoted(L"\"only one"), L"");
+}
+
+TEST(TextTrim, TrimsTheirOwnCharactersOnly) {
+    EXPECT_EQ(TrimQuotes(L"\"\"a\"\""), L"a");
+    EXPECT_EQ(TrimBlanks(L" \t "), L"");
+    EXPECT_EQ(TrimBlanks(L" \ta b\t"), L"a b");
+    EXPECT_EQ(TrimLineEnd(L"x\r\n\n\r"), L"x");
+    EXPECT_EQ(TrimLeftChar(L"--a-", L'-'), L"a-");
+    EXPECT_EQ(TrimRightChar(L"--a-", L'-'), L"--a");
+}
+
+TEST(TextCase, MapsSingleBytesOnlyInTheCLocale) {
+    EXPECT_EQ(ToUpper(L"abcXYZ1é日"), L"ABCXYZ1é日");
+    EXPECT_EQ(ToLower(L"ABCxyz"), L"abcxyz");
+}
+
+TEST(TextNumbers, IntegerParsing) {
+    struct Case {
+        const wchar_t* text;
+        int value;
+    } ints[] = {{L"", 0}, {L"-", 0}, {L"-12", -12}, {L"+5", 0}, {L" 5", 0}, {L"5x", 0}, {L"42", 42},
+                {L"4294967295", 0}};  // wraps to -1, which reads as "not a number"
+    for (const Case& c : ints) EXPECT_EQ(ParseInt(c.text), c.value) << c.text;
+    EXPECT_EQ(ParseUnsigned(L""), -1);
+    EXPECT_EQ(ParseUnsigned(L"12a"), -1);
+    EXPECT_EQ(ParseUnsigned(L"4294967296"), 0);  // wraps
+}
+
+TEST(TextNumbers, DoubleParsing) {
+    const double fallback = -777;
+    struct Case {
+        const wchar_t* text;
+        double value;
+    } cases[] = {{L"12.5", 12.5}, {L"  -3", -3},       {L"1e3", 1000},      {L"0.0", 0},     {L"abc", 0},
+                 {L"", fallback}, {L"1e400", fallback}, {L"1e256", fallback}, {L"1e255", 1e255}, {L".5", 0.5},
+                 {L"1.5.2", 1.5}, {L"1e+", 1},         {L"2E-2", 0.02},     {L"1e-400", fallback}};
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(ParseDouble(c.text, fallback), c.value) << c.text;
+    EXPECT_TRUE(std::isinf(ParseDouble(L"", std::numeric_limits<double>::infinity())));
+}
+
+TEST(TextNumbers, DoubleParsingTakesTheLocalesDecimalPoint) {
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "German_Germany.1252"), nullptr);
+    EXPECT_DOUBLE_EQ(ParseDouble(L"1,5", 0), 1.5);
+    EXPECT_DOUBLE_EQ(ParseDouble(L"1.5", 0), 1.0);
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+TEST(TextNumbers, KanjiNumerals) {
+    struct Case {
+        const wchar_t* text;
+        std::uint64_t value;
+    } cases[] = {{L"二千十五", 2015},        {L"百二十", 120}, {L"十五万", 150000}, {L"一億二千万", 120000000},
+                 {L"二三", 2},               {L"十百", 10},    {L"三x", 3},        {L"〇", 0},
+                 {L"零", 0},                 {L"", 0},         {L"千", 1000},      {L"万", 10000},
+                 {L"九千九百九十九兆", 9999000000000000ull}, {L"一京二", 10000000000000002ull}};
+    for (const Case& c : cases) EXPECT_EQ(ParseKanjiNumber(c.text), c.value) << c.value;
+}
+
+TEST(TextFormat, FormatsLikeTheWindowsRuntime) {
+    EXPECT_EQ(IntToString(-2147483647 - 1), L"-2147483648");
+    EXPECT_EQ(DoubleToString(6, 1.5), L"1.500000");
+    EXPECT_EQ(DoubleToString(0, 2.5), L"3");  // the Windows runtime rounds half away from zero
+    EXPECT_EQ(DoubleToString(2, -0.125), L"-0.13");
+    EXPECT_EQ(Format(L"%d-%s", 7, L"x"), L"7-x");
+}
+
+TEST(TextFormat, KeepsUpTo1023CharactersAndGivesEmptyBeyond) {
+    std::wstring exactly(1023, L'a');
+    EXPECT_EQ(Format(L"%s", exactly.c_str()), exactly);
+    std::wstring tooLong(1024, L'a');
+    EXPECT_EQ(Format(L"%s", tooLong.c_str()), L"");
+    EXPECT_EQ(Format(L"%s", std::wstring(100000, L'b').c_str()), L"");
+}
+
+TEST(TextFormat, DecimalPointOfTheLocale) {
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "German_Germany.1252"), nullptr);
+    EXPECT_EQ(DoubleToString(1, 1.5), L"1,5");
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+TEST(TextEscapes, UnescapeKeepsAZeroForUnknownEscapes) {
+    EXPECT_EQ(Unescape(L"a\\nb\\s\\t\\\"\\#\\\\"), L"a\nb \t\"#\\");
+    EXPECT_EQ(Unescape(L"a\\qb"), std::wstring(L"a\0qb", 4));
+    EXPECT_EQ(Unescape(L"a\\"), std::wstring(L"a\0", 2));
+    EXPECT_EQ(Unescape(L"\\\\\\n"), L"\\\n");
+    EXPECT_EQ(EscapeChar(L'x'), 0);
+}
+
+TEST(TextDecoding, ByteOrderMarks) {
+    struct Case {
+        std::string bytes;
+        int mark;
+        const wchar_t* text;
+    } cases[] = {
+        {"\xEF\xBB\xBF" "A", 0, L"A"},        {std::string("\x00\x00\xFE\xFF", 4), 1, L""},
+        {std::string("\xFF\xFE\x00\x00", 4), 2, L""}, {"\xFE\xFF", 3, L""},
+        {std::string("\xFF\xFE\x41\x00", 4), 4, L""}, {"+/v8", 5, L""},
+        {"A", 6, L"A"},                       {"\xEF\xBB", 6, L"\xFFFD"},
+        {"\xE6\x97\xA5", 6, L"日"},
+    };
+    for (const Case& c : cases) {
+        auto* b = reinterpret_cast<const unsigned char*>(c.bytes.data());
+        int n = static_cast<int>(c.bytes.size());
+        EXPECT_EQ(DetectByteOrderMark(b, n), c.mark) << c.bytes;
+        EXPECT_EQ(DecodeText(b, n), c.text) << c.bytes;
+    }
+    EXPECT_EQ(DecodeText(nullptr, 0), L"");
+}
+
+TEST(TextFiles, LinesOfAFileAndPrefixSearch) {
+    TestSupport::TempFolder folder;
+    folder.WriteFile(L"a.txt", "\xEF\xBB\xBF$A=\"1\"\r\nplain\r\n$B\r\n");
+    LineList lines(folder / L"a.txt");
+    EXPECT_EQ(static_cast<const Lines&>(lines), (Lines{L"$A=\"1\"", L"plain", L"$B"}));
+    EXPECT_EQ(lines.FindPrefix(L"$", 1), 2);
+    EXPECT_EQ(lines.FindPrefix(L"$B=", 0), -1);
+    EXPECT_EQ(lines.FindPrefix(L"$", 3), -1);
+    EXPECT_TRUE(LineList(folder / L"missing.txt").empty());
+    folder.WriteFile(L"empty.txt", "");
+    EXPECT_TRUE(ReadTextFileLines(folder / L"empty.txt").empty());
+}
