@@ -133,7 +133,7 @@ TEST_F(Calls, NestedRunKeepsTheOuterLevelsAndReturnFlag) {
 
 TEST_F(Calls, CapturedCodeTakesTheVariablesValuesNow) {
     Run({L"number $n = 1.5", L"string $s = \"hi\"", L"bool $b = true"});
-    EXPECT_EQ(Eval(L"TestCapture ( $n + Foo ( 1 , $s , ( $b ) ) , ignored )"),
+    EXPECT_EQ(EvalError(L"TestCapture ( $n + Foo ( 1 , $s , ( $b ) ) , ignored )"),
               L"呼び出された命令TestCaptureが')'で閉じられていません。");
     ASSERT_EQ(captured.size(), 12u);
     EXPECT_EQ(captured[0].kind, NUMBER);

@@ -14,7 +14,7 @@ Token WordToken(const std::wstring& word) {
     if (word.size() >= 2 && word.front() == L'"' && word.back() == L'"')
         return Token(STRING, word.substr(1, word.size() - 2), 0.0);
     if (word.front() == L'$') return Token(VARIABLE, word, 0.0);
-    if (iswdigit(word.front()) || word.front() == L'.') return Token(NUMBER, word, std::wcstod(word.c_str(), nullptr));
+    if (iswdigit(word.front()) || (word.size() > 1 && word.front() == L'.')) return Token(NUMBER, word, std::wcstod(word.c_str(), nullptr));
     for (int kind = FirstKeywordKind; kind <= SEP_CLOSE_BRACKET; ++kind)
         if (TokenKindName(kind) == word) return Token(kind, word, 0.0);
     return Token(IDENTIFIER, word, 0.0);
