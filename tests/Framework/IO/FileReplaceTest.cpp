@@ -1,0 +1,102 @@
+#include "Framework/IO/FileReplace.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "Framework/IO/ByteBuffer.h"
+#include "Framework/IO/FolderListing.h"
+#include "Framework/Text/Text.h"
+#include "support/TempFolder.h"
+
+using Marl::IO::WriteReplacing;
+
+namespace {
+
+std::string FileBytes(const std::wstring& path) {
+    Marl::IO::ByteBuffer buffer;
+    if (!buffer.ReadFile(path)) return "<unreadable>";
+    return std::string(reinterpret_cast<const char*>(buffer.Data()), static_cast<size_t>(buffer.Size()));
+}
+
+bool WriteBytes(const std::wstring& path, const std::string& bytes) {
+    Marl::IO::ByteBuffer buffer;
+    if (!bytes.empty()) {
+        buffer.Resize(static_cast<int>(bytes.size()));
+        memcpy(buffer.Data(), bytes.data(), bytes.size());
+    }
+    return buffer.WriteFile(path);
+}
+
+std::vector<std::wstring> Names(const TestSupport::TempFolder& folder) {
+    std::vector<std::wstring> names;
+    for (const Marl::IO::FolderEntry& e : Marl::IO::ListFolder(folder.Path())) names.push_back(e.name);
+    return names;
+}
+
+}  // namespace
+
+TEST(WriteReplacing, ReplacesOrCreatesTheFileWithWhatTheWriterWrote) {
+    struct Case {
+        const char* name;
+        const char* old;  // null: no file yet
+    } cases[] = {{"new file", nullptr}, {"longer old file", "old content, much longer than the new"}, {"empty old file", ""}};
+    for (const Case& c : cases) {
+        TestSupport::TempFolder folder;
+        if (c.old != nullptr) folder.WriteFile(L"f.txt", c.old);
+        std::wstring seen;
+        EXPECT_TRUE(WriteReplacing(folder / L"f.txt", [&](const std::wstring& temporary) {
+            seen = temporary;
+            return WriteBytes(temporary, "new");
+        })) << c.name;
+        EXPECT_EQ(FileBytes(folder / L"f.txt"), "new") << c.name;
+        // The temporary file lies beside the target, so the move is a rename.
+        EXPECT_EQ(Marl::Text::DirectoryOfPath(seen), Marl::Text::DirectoryOfPath(folder / L"f.txt")) << c.name;
+        EXPECT_NE(seen, folder / L"f.txt") << c.name;
+        EXPECT_EQ(Names(folder), std::vector<std::wstring>{L"f.txt"}) << c.name;
+    }
+}
+
+TEST(WriteReplacing, AFailedWriteKeepsTheOldFileAndDeletesTheTemporary) {
+    struct Case {
+        const char* name;
+        const char* old;
+    } cases[] = {{"existing file", "the user's settings"}, {"no file yet", nullptr}};
+    for (const Case& c : cases) {
+        TestSupport::TempFolder folder;
+        if (c.old != nullptr) folder.WriteFile(L"f.txt", c.old);
+        // Half the bytes reach the temporary file, then the write gives up.
+        EXPECT_FALSE(WriteReplacing(folder / L"f.txt", [](const std::wstring& temporary) {
+            WriteBytes(temporary, "half");
+            return false;
+        })) << c.name;
+        if (c.old != nullptr) {
+            EXPECT_EQ(FileBytes(folder / L"f.txt"), c.old) << c.name;
+            EXPECT_EQ(Names(folder), std::vector<std::wstring>{L"f.txt"}) << c.name;
+        } else {
+            EXPECT_TRUE(Names(folder).empty()) << c.name;
+        }
+    }
+}
+
+TEST(WriteReplacing, AReadOnlyTargetStaysAsItWas) {
+    TestSupport::TempFolder folder;
+    folder.WriteFile(L"f.txt", "kept");
+    std::wstring path = folder / L"f.txt";
+    ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_FALSE(WriteReplacing(path, [](const std::wstring& temporary) { return WriteBytes(temporary, "new"); }));
+    EXPECT_NE(GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(FileBytes(path), "kept");
+    EXPECT_EQ(Names(folder), std::vector<std::wstring>{L"f.txt"});
+}
+
+TEST(WriteReplacing, AMissingFolderCallsNoWriter) {
+    TestSupport::TempFolder folder;
+    bool called = false;
+    EXPECT_FALSE(WriteReplacing(folder / L"missing\\f.txt", [&](const std::wstring&) {
+        called = true;
+        return true;
+    }));
+    EXPECT_FALSE(called);
+}
