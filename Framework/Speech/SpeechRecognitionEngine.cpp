@@ -10,6 +10,14 @@ namespace {
 // pointer and must not make us read without end.
 constexpr size_t MaxRecognizedChars = 4096;
 
+bool IsReadable(uintptr_t address) {
+    MEMORY_BASIC_INFORMATION info{};
+    if (VirtualQuery(reinterpret_cast<const void*>(address), &info, sizeof info) == 0) return false;
+    constexpr DWORD readable = PAGE_READONLY | PAGE_READWRITE | PAGE_WRITECOPY | PAGE_EXECUTE_READ |
+                               PAGE_EXECUTE_READWRITE | PAGE_EXECUTE_WRITECOPY;
+    return info.State == MEM_COMMIT && (info.Protect & readable) != 0 && (info.Protect & PAGE_GUARD) == 0;
+}
+
 }  // namespace
 
 bool CopyTextSafely(const void* address, size_t maxChars, std::wstring& text) {
@@ -27,7 +35,10 @@ bool CopyTextSafely(const void* address, size_t maxChars, std::wstring& text) {
         chars = std::min(chars, maxChars - text.size());
         wchar_t buffer[page / sizeof(wchar_t)];
         SIZE_T read = 0;
-        if (!ReadProcessMemory(self, reinterpret_cast<const void*>(at), buffer, chars * sizeof(wchar_t), &read) ||
+        // The page's protection is asked first: not every system refuses a
+        // read of a page that is not readable.
+        if (!IsReadable(at) ||
+            !ReadProcessMemory(self, reinterpret_cast<const void*>(at), buffer, chars * sizeof(wchar_t), &read) ||
             read != chars * sizeof(wchar_t))
             return false;
         for (size_t i = 0; i < chars; ++i) {
