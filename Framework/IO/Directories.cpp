@@ -22,14 +22,4 @@ bool CreateDirectories(const std::wstring& path) {
     return result;
 }
 
-bool IsDirectoryWritable(const std::wstring& folder) {
-    wchar_t name[MAX_PATH] = {};
-    if (GetTempFileNameW(folder.c_str(), L"TMP", 0, name) == 0) return false;
-    // Closing the handle deletes the probe file.
-    HANDLE file = CreateFileW(name, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0x14002102, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    CloseHandle(file);
-    return true;
-}
-
 }  // namespace Marl::IO

@@ -1,6 +1,9 @@
 #pragma once
 #include <string>
 
+// The writable-folder test lives beside the other folder helpers.
+#include "Framework/IO/DirectoryWritable.h"
+
 namespace Marl::IO {
 
 // True when the path names an existing folder.
@@ -9,7 +12,5 @@ bool IsDirectory(const std::wstring& path);
 // created); answers the success of the last folder it created, false when it
 // created none, so callers test the folder with IsDirectory first.
 bool CreateDirectories(const std::wstring& path);
-// True when a new file can be created (and deleted again) in the folder.
-bool IsDirectoryWritable(const std::wstring& folder);
 
 }  // namespace Marl::IO
