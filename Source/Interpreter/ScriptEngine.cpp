@@ -8,10 +8,7 @@
 #include "Source/Interpreter/OperatorPriority.h"
 #include "Source/Interpreter/ScriptException.h"
 #include "Source/Interpreter/ValueMessages.h"
-#if __has_include("Source/Script/RecordRegistry.h")
 #include "Source/Script/RecordRegistry.h"
-#define LM_HAVE_RECORDS 1
-#endif
 
 namespace Vorn::Interpreter {
 
@@ -306,9 +303,7 @@ void ScriptEngine::ApplyTopOperator(std::size_t valueBase) {
 
 Value* ScriptEngine::RecordReference(const Token& token) {
     const Script::ScriptRecord* record = nullptr;
-#ifdef LM_HAVE_RECORDS
     if (registry_ != nullptr) record = registry_->RecordAt(static_cast<int>(token.number));
-#endif
     try {
         return MakeFuncObjectValue(record);
     } catch (const ScriptException& error) {
