@@ -42,10 +42,19 @@ lm_display() {
 lm_hold_desktop() {
   wine "$build/tests/wintool.exe" hold </dev/null >/dev/null 2>&1 &
   lm_holder=$!
-  for _ in $(seq 50); do
-    pgrep -f explorer.exe >/dev/null && return
+  for _ in $(seq 100); do
+    lm_own_desktop && return
     sleep 0.1
   done
+}
+
+# True when this prefix's desktop process runs (other trees run their own).
+lm_own_desktop() {
+  local p
+  for p in $(pgrep -f 'explorer.exe /desktop'); do
+    tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && return 0
+  done
+  return 1
 }
 
 lm_cleanup() {

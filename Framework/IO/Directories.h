@@ -1,6 +1,9 @@
 #pragma once
 #include <string>
 
+// The writable-folder test lives beside the other folder helpers.
+#include "Framework/IO/DirectoryWritable.h"
+
 namespace Marl::IO {
 
 // True when the path names an existing folder.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Framework/IO/FolderListing.h"
 #include "support/TempFolder.h"
 
 using namespace Marl::IO;
@@ -44,4 +45,11 @@ TEST(Directories, CreateDirectoriesFailsBelowAFile) {
     folder.WriteFile(L"file.txt", "x");
     EXPECT_FALSE(CreateDirectories(folder / L"file.txt\\sub"));
     EXPECT_FALSE(IsDirectory(folder / L"file.txt\\sub"));
+}
+
+TEST(Directories, IsDirectoryWritableProbesWithoutLeavingAFile) {
+    TestSupport::TempFolder folder;
+    EXPECT_TRUE(Marl::IO::IsDirectoryWritable(folder.Path()));
+    EXPECT_TRUE(Marl::IO::ListFolder(folder.Path()).empty());
+    EXPECT_FALSE(Marl::IO::IsDirectoryWritable(folder / L"missing"));
 }

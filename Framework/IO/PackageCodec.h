@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "Framework/IO/ByteBuffer.h"
+
+// The two transforms between an entry's stored bytes and its data.
+namespace Marl::IO {
+
+constexpr int InflateChunkSize = 16384;
+constexpr int InflateOutputLimit = 0x7FFFFFFF;
+
+// Method 8 deciphers in place and drops the 12 header bytes; a buffer too
+// short to hold them becomes empty. Other methods leave it as it is.
+void DecryptEntry(ByteBuffer& buffer, int method, const std::wstring& password);
+// Method 8 inflates; any other method gives an empty buffer.
+ByteBuffer InflateEntry(const ByteBuffer& buffer, int method);
+// Raw deflate in chunks of chunkSize bytes. Output that would pass limit
+// bytes, or memory that cannot be had, gives an empty buffer.
+ByteBuffer InflateRaw(const ByteBuffer& input, int chunkSize = InflateChunkSize, int limit = InflateOutputLimit);
+
+}  // namespace Marl::IO

@@ -1,0 +1,76 @@
+#include "Framework/IO/PackageFile.h"
+
+#include <cstdio>
+
+#include "Framework/IO/Crc32.h"
+#include "Framework/IO/PackageCodec.h"
+
+namespace Marl::IO {
+
+namespace {
+
+long long StreamSize(FileHandle& file) {
+    FILE* stream = file.Stream();
+    long position = std::ftell(stream);
+    if (position < 0 || std::fseek(stream, 0, SEEK_END) != 0) return -1;
+    long size = std::ftell(stream);
+    if (std::fseek(stream, position, SEEK_SET) != 0) return -1;
+    return size;
+}
+
+}  // namespace
+
+PackageFile::PackageFile(const std::wstring& path, const std::wstring& password) { Open(path, password); }
+
+bool PackageFile::OpenFile() {
+    return file_.IsOpen() || file_.Open(path_, OpenFlag::Read | OpenFlag::Binary);
+}
+
+bool PackageFile::Open(const std::wstring& path, const std::wstring& password) {
+    file_.Close();
+    path_ = path;
+    password_ = password;
+    entries_.clear();
+    if (!file_.Open(path_, OpenFlag::Read | OpenFlag::Binary)) return false;
+    long long size = StreamSize(file_);
+    if (size < PackageFooter::Size) return false;
+    if (std::fseek(file_.Stream(), -PackageFooter::Size, SEEK_END) != 0) return false;
+    PackageFooter footer;
+    if (!footer.Read(file_)) return false;
+    if (std::fseek(file_.Stream(), static_cast<long>(footer.directoryOffset), SEEK_SET) != 0) return false;
+    // The count comes from the file: records are read until it is reached or
+    // one fails, never reserved ahead.
+    for (std::uint32_t i = 0; i < footer.entryCount; ++i) {
+        PackageEntry entry;
+        if (!entry.Read(file_, size)) return false;
+        entries_.push_back(std::move(entry));
+    }
+    return true;
+}
+
+int PackageFile::FindEntry(const std::wstring& name) const {
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+ByteBuffer PackageFile::ReadEntry(int index) {
+    if (index < 0 || index >= static_cast<int>(entries_.size())) return {};
+    return ReadEntry(entries_[static_cast<size_t>(index)]);
+}
+
+ByteBuffer PackageFile::ReadEntry(const PackageEntry& entry) {
+    ByteBuffer buffer;
+    if (!OpenFile()) return buffer;
+    // Checked here, not at open, so that one bad entry costs only itself.
+    long long size = StreamSize(file_);
+    if (size < 0 || static_cast<long long>(entry.dataOffset) + entry.storedSize > size) return buffer;
+    if (std::fseek(file_.Stream(), static_cast<long>(entry.dataOffset), SEEK_SET) != 0) return buffer;
+    if (!buffer.ReadFrom(file_, entry.storedSize)) return {};
+    if (entry.encryptionMethod != 0) DecryptEntry(buffer, entry.encryptionMethod, password_);
+    if (entry.compressionMethod != 0) buffer = InflateEntry(buffer, entry.compressionMethod);
+    if (Crc32(buffer.Data(), buffer.Size()) != entry.crc32) return {};
+    return buffer;
+}
+
+}  // namespace Marl::IO

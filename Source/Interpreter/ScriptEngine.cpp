@@ -1,0 +1,488 @@
+#include "Source/Interpreter/ScriptEngine.h"
+
+#include <utility>
+
+#if __has_include("Framework/Numeric/RandomReal.h")
+#include "Framework/Numeric/RandomReal.h"
+#define LM_HAVE_RANDOM 1
+#endif
+#include "Source/Common/FatalError.h"
+#include "Source/Interpreter/BuiltinTable.h"
+#include "Source/Interpreter/OperatorPriority.h"
+#include "Source/Interpreter/ScriptException.h"
+#include "Source/Interpreter/ValueMessages.h"
+#if __has_include("Source/Script/RecordRegistry.h")
+#include "Source/Script/RecordRegistry.h"
+#define LM_HAVE_RECORDS 1
+#endif
+
+namespace Vorn::Interpreter {
+
+namespace {
+[[noreturn]] void RaiseBadName(const std::wstring& name) {
+    throw ScriptException(L"不正な値 '" + name + L"' が設定されています。");
+}
+
+[[noreturn]] void RaiseMissingVariable(const std::wstring& name) {
+    throw ScriptException(L"変数'" + name + L"'が見つかりません。");
+}
+
+// Puts a stack back to the size it had, also when an exception leaves.
+template <typename Stack>
+class StackMark {
+public:
+    explicit StackMark(Stack& stack) : stack_(stack), size_(stack.size()) {}
+    ~StackMark() { stack_.resize(size_); }
+    std::size_t Size() const { return size_; }
+
+private:
+    Stack& stack_;
+    std::size_t size_;
+};
+
+// Counts one level of built-in calls for as long as the call runs.
+class CallLevel {
+public:
+    explicit CallLevel(int& depth) : depth_(depth) { ++depth_; }
+    ~CallLevel() { --depth_; }
+
+private:
+    int& depth_;
+};
+}  // namespace
+
+// An evaluation entry point. When a built-in handler is running, the engine
+// is in the middle of a statement: its statement, cursor, if-levels, return
+// flag and values are kept and given back, and the nested evaluation only
+// resets the pools down to what the interrupted statement had made.
+class ScriptEngine::EntryGuard {
+public:
+    explicit EntryGuard(ScriptEngine& engine) : engine_(engine), nested_(engine.callDepth_ > 0) {
+        if (!nested_) {
+            SetBases(0, 0, 0, 0);
+            return;
+        }
+        statement_ = engine.statement_;
+        cursor_ = engine.cursor_;
+        returnFlag_ = engine.returnFlag_;
+        ifLevels_.swap(engine.ifLevels_);
+        bases_[0] = engine.numbers_.Base();
+        bases_[1] = engine.texts_.Base();
+        bases_[2] = engine.booleans_.Base();
+        bases_[3] = engine.records_.Base();
+        SetBases(engine.numbers_.Size(), engine.texts_.Size(), engine.booleans_.Size(), engine.records_.Size());
+        engine.returnFlag_ = false;
+    }
+
+    ~EntryGuard() {
+        if (!nested_) return;
+        engine_.statement_ = statement_;
+        engine_.cursor_ = cursor_;
+        engine_.returnFlag_ = returnFlag_;
+        engine_.ifLevels_.swap(ifLevels_);
+        // The nested result stays above the bases until the outer statement
+        // ends, so the built-in can still read it.
+        SetBases(bases_[0], bases_[1], bases_[2], bases_[3]);
+    }
+
+private:
+    void SetBases(std::size_t n, std::size_t s, std::size_t b, std::size_t r) {
+        engine_.numbers_.SetBase(n);
+        engine_.texts_.SetBase(s);
+        engine_.booleans_.SetBase(b);
+        engine_.records_.SetBase(r);
+    }
+
+    ScriptEngine& engine_;
+    bool nested_;
+    const TokenList* statement_ = nullptr;
+    std::size_t cursor_ = 0;
+    bool returnFlag_ = false;
+    std::vector<int> ifLevels_;
+    std::size_t bases_[4] = {};
+};
+
+ScriptEngine::ScriptEngine(std::size_t poolCapacity)
+    : numbers_(poolCapacity), texts_(poolCapacity), booleans_(poolCapacity), records_(poolCapacity) {
+    ifLevels_.reserve(16);
+    operators_.reserve(64);
+    values_.reserve(64);
+    pushes_.reserve(16);
+}
+
+ScriptEngine::~ScriptEngine() { variables_.Clear(); }
+
+void ScriptEngine::ResetValuePools() {
+    numbers_.Reset();
+    texts_.Reset();
+    booleans_.Reset();
+    records_.Reset();
+}
+
+void ScriptEngine::BeginStatement(const TokenList& tokens) {
+    statement_ = &tokens;
+    ResetValuePools();
+    cursor_ = 0;
+}
+
+// ---- Statements ----
+
+void ScriptEngine::RunStatements(const std::vector<TokenList>& statements) {
+    EntryGuard entry(*this);
+    // A run abandoned by an exception must not leave its levels to the next.
+    ifLevels_.clear();
+    returnFlag_ = false;
+    for (const TokenList& statement : statements) {
+        BeginStatement(statement);
+        ExecuteStatement();
+        if (returnFlag_) break;
+    }
+    returnFlag_ = false;
+    ifLevels_.clear();
+}
+
+void ScriptEngine::ExecuteStatement() {
+    int kind = CurrentTokenKind();
+    bool branchControl = kind == KEYWORD_IF || kind == KEYWORD_ELSEIF || kind == KEYWORD_ELSE || kind == KEYWORD_ENDIF;
+    if (!ifLevels_.empty() && ifLevels_.back() != 1 && !branchControl) return;
+    ++cursor_;
+    switch (kind) {
+    case KEYWORD_NUMBER: DeclareVariables(NumberType); return;
+    case KEYWORD_STRING: DeclareVariables(StringType); return;
+    case KEYWORD_BOOL: DeclareVariables(BoolType); return;
+    case KEYWORD_IF: ExecuteIf(); return;
+    case KEYWORD_ELSEIF: ExecuteElseIf(); return;
+    case KEYWORD_ELSE:
+        if (ifLevels_.empty()) throw ScriptException(L"'else' に対応する 'if' が必要です。");
+        ifLevels_.back() = ifLevels_.back() == 0 ? 1 : 2;
+        return;
+    case KEYWORD_ENDIF:
+        if (ifLevels_.empty()) throw ScriptException(L"'endif' に対応する 'if' が必要です。");
+        ifLevels_.pop_back();
+        return;
+    case KEYWORD_RETURN: returnFlag_ = true; return;
+    default:
+        --cursor_;
+        Evaluate(false);
+        return;
+    }
+}
+
+bool ScriptEngine::ReadCondition(bool elseif) {
+    const wchar_t* badSyntax = elseif ? L"elseif 文の記述が不正です。" : L"if 文の記述が不正です。";
+    if (TakeTokenKind() != SEP_OPEN_PAREN) throw ScriptException(badSyntax);
+    bool condition = Evaluate(true)->ToBool();
+    if (TakeTokenKind() != SEP_CLOSE_PAREN)
+        throw ScriptException(elseif ? L"elseif 文が')'で閉じられていません。" : L"if 文が')'で閉じられていません。");
+    if (CurrentTokenKind() != INVALID) throw ScriptException(badSyntax);
+    return condition;
+}
+
+void ScriptEngine::ExecuteIf() {
+    if (!ifLevels_.empty() && ifLevels_.back() != 1) {
+        ifLevels_.push_back(2);
+        return;
+    }
+    ifLevels_.push_back(0);
+    if (ReadCondition(false)) ifLevels_.back() = 1;
+}
+
+void ScriptEngine::ExecuteElseIf() {
+    if (ifLevels_.empty()) throw ScriptException(L"'elseif' に対応する 'if' が必要です。");
+    int& level = ifLevels_.back();
+    if (level == 0) {
+        if (ReadCondition(true)) ifLevels_.back() = 1;
+    } else {
+        level = 2;
+    }
+}
+
+void ScriptEngine::DeclareVariables(int type) {
+    for (;;) {
+        const Token& name = CurrentToken();
+        ++cursor_;
+        if (name.kind != VARIABLE) throw ScriptException(L"'" + name.text + L"'は変数名として使用できません。");
+        Value* variable = variables_.Find(name.text);
+        if (variable != nullptr && variable->TypeId() != type)
+            throw ScriptException(L"'" + name.text + L"' は別の型で宣言されています。");
+        if (variable == nullptr) variable = variables_.Declare(name.text, type);
+        int next = TakeTokenKind();
+        if (next == OP_ASSIGN) {
+            variable->Assign(*this, *Evaluate(true));
+            next = TakeTokenKind();
+        }
+        if (next == SEP_COMMA) continue;
+        if (next == INVALID) return;
+        throw ScriptException(L"変数宣言の終わりが不正です。");
+    }
+}
+
+// ---- Expressions ----
+
+Value* ScriptEngine::Evaluate(bool stopAtComma) {
+    StackMark<std::vector<const Token*>> operatorMark(operators_);
+    StackMark<std::vector<Value*>> valueMark(values_);
+    const std::size_t valueBase = values_.size();
+    operators_.push_back(&OperatorSentinel);
+    values_.push_back(&EmptyValue);
+
+    for (;;) {
+        const Token& token = CurrentToken();
+        const int kind = token.kind;
+        ++cursor_;
+        switch (kind) {
+        case IDENTIFIER: {
+            int following = CurrentTokenKind();
+            if (following == SEP_OPEN_PAREN) {
+                --cursor_;
+                values_.push_back(CallBuiltin());
+            } else if (following == OP_MEMBER) {
+                if (scope_ == nullptr) RaiseBadName(token.text);
+                values_.push_back(LookUpScopeMember(scope_->FindScope(token.text)));
+            } else if (Value* parameter = LookUpParameter(token.text)) {
+                values_.push_back(parameter);
+            }
+            continue;
+        }
+        case NUMBER: values_.push_back(MakeNumValue(token.number)); continue;
+        case STRING: values_.push_back(MakeStrValue(token.text)); continue;
+        case KEYWORD_TRUE: values_.push_back(MakeBoolValue(true)); continue;
+        case KEYWORD_FALSE: values_.push_back(MakeBoolValue(false)); continue;
+        case FUNC_BLOCK: values_.push_back(RecordReference(token)); continue;
+        case VARIABLE: values_.push_back(VariableValue(token)); continue;
+        default: break;
+        }
+
+        const int input = (kind == SEP_COMMA && stopAtComma) ? 0 : PriorityOf(kind).input;
+        while (PriorityOf(operators_.back()->kind).stack > input) ApplyTopOperator(valueBase);
+        const int top = operators_.back()->kind;
+        if (PriorityOf(top).stack == input) {
+            if (top == SEP_OPEN_PAREN) {
+                if (kind != SEP_CLOSE_PAREN) throw ScriptException(L" ')' が閉じられていません。");
+                operators_.pop_back();
+                continue;
+            }
+            if (top == SEP_OPEN_BRACKET) {
+                if (kind != SEP_CLOSE_BRACKET) throw ScriptException(L" ']' が閉じられていません。");
+                operators_.pop_back();
+                continue;
+            }
+            break;  // the sentinel: the expression is complete
+        }
+        operators_.push_back(&token);
+    }
+    --cursor_;
+    return values_.back();
+}
+
+void ScriptEngine::ApplyTopOperator(std::size_t valueBase) {
+    const Token& op = *operators_.back();
+    operators_.pop_back();
+    const int arity = PriorityOf(op.kind).arity;
+    if (values_.size() - valueBase < static_cast<std::size_t>(arity)) throw ScriptException(InvalidValueMessage);
+    switch (arity) {
+    case 1: {
+        Value* operand = values_.back();
+        values_.back() = operand->UnaryOperation(*this, op);
+        return;
+    }
+    case 2: {
+        Value* right = values_.back();
+        values_.pop_back();
+        Value* left = values_.back();
+        values_.back() = op.kind == SEP_COMMA ? right : left->BinaryOperation(*this, op, *right);
+        return;
+    }
+    case 3: {
+        if (op.kind != OP_CONDITIONAL) throw ScriptException(InvalidValueMessage);
+        Value* otherwise = values_.back();
+        values_.pop_back();
+        Value* then = values_.back();
+        values_.pop_back();
+        Value* condition = values_.back();
+        values_.back() = condition->ToBool() ? then : otherwise;
+        return;
+    }
+    default: return;
+    }
+}
+
+Value* ScriptEngine::RecordReference(const Token& token) {
+    const Script::ScriptRecord* record = nullptr;
+#ifdef LM_HAVE_RECORDS
+    if (registry_ != nullptr) record = registry_->RecordAt(static_cast<int>(token.number));
+#endif
+    try {
+        return MakeFuncObjectValue(record);
+    } catch (const ScriptException& error) {
+        Common::ShowFatalError(error.Message());
+    }
+}
+
+Value* ScriptEngine::VariableValue(const Token& token) {
+    Value* variable = variables_.Find(token.text);
+    if (variable == nullptr) RaiseMissingVariable(token.text);
+    return variable;
+}
+
+Value* ScriptEngine::EvaluateSetting(const TokenList& tokens, bool stopAtComma) {
+    EntryGuard entry(*this);
+    BeginStatement(tokens);
+    return Evaluate(stopAtComma);
+}
+
+Value* ScriptEngine::LookUpParameter(const std::wstring& name) {
+    if (scope_ == nullptr) return nullptr;
+    const Token& found = scope_->Find(name);
+    if (found.kind == NUMBER) return MakeNumValue(found.number);
+    if (found.kind == STRING) return MakeStrValue(found.text);
+    RaiseBadName(name);
+}
+
+Value* ScriptEngine::LookUpScopeMember(ParamScope* scope) {
+    for (;;) {
+        if (scope == nullptr) RaiseBadName(TokenAt(cursor_ - 1).text);
+        ++cursor_;
+        const Token& member = CurrentToken();
+        if (member.kind != IDENTIFIER) RaiseBadName(member.text);
+        if (NextToken().kind == OP_MEMBER) {
+            scope = scope->FindChild(member.text);
+            ++cursor_;
+            continue;
+        }
+        const Token& found = scope->FindLocal(member.text);
+        Value* value;
+        if (found.kind == NUMBER)
+            value = MakeNumValue(found.number);
+        else if (found.kind == STRING)
+            value = MakeStrValue(found.text);
+        else
+            RaiseBadName(member.text);
+        ++cursor_;
+        return value;
+    }
+}
+
+Value* ScriptEngine::CallBuiltin() {
+    const std::wstring& name = CurrentToken().text;
+    cursor_ += 2;
+    auto found = FindBuiltin(name);
+    if (found == Builtins().end()) throw ScriptException(L"存在しない命令" + name + L"が呼び出されています。");
+    if (callDepth_ >= MaxCallDepth) throw ScriptException(CapacityExceededMessage);
+    Value* result;
+    {
+        CallLevel level(callDepth_);
+        result = found->second(*this);
+    }
+    if (TakeTokenKind() != SEP_CLOSE_PAREN)
+        throw ScriptException(L"呼び出された命令" + name + L"が')'で閉じられていません。");
+    return result != nullptr ? result : &EmptyValue;
+}
+
+void ScriptEngine::ExpectArgumentSeparator(const std::wstring& name) {
+    if (TakeTokenKind() != SEP_COMMA) throw ScriptException(L"呼び出された命令" + name + L"の記述が不正です。");
+}
+
+std::vector<std::wstring> ScriptEngine::EvaluateStringList(const TokenList& tokens) {
+    EntryGuard entry(*this);
+    BeginStatement(tokens);
+    std::vector<std::wstring> texts;
+    std::wstring text = Evaluate(true)->ToString();
+    while (!text.empty()) {
+        texts.push_back(std::move(text));
+        if (TakeTokenKind() != SEP_COMMA) break;
+        text = Evaluate(true)->ToString();
+    }
+    return texts;
+}
+
+#ifdef LM_HAVE_RANDOM
+std::wstring ScriptEngine::PickWeightedFuncName(const TokenList& tokens) {
+    EntryGuard entry(*this);
+    BeginStatement(tokens);
+    // The candidates wait on the value stack above what is there now.
+    StackMark<std::vector<Value*>> mark(values_);
+    double total = 0.0;
+    do {
+        Value* value = Evaluate(true);
+        if (value->TypeId() == FuncObjectType) {
+            values_.push_back(value);
+            total += static_cast<FuncObjectValue*>(value)->Weight();
+        }
+    } while (TakeTokenKind() == SEP_COMMA);
+
+    const double r = Marl::Numeric::RandomReal() * total;
+    double sum = 0.0;
+    for (std::size_t i = mark.Size(); i < values_.size(); ++i) {
+        const auto* candidate = static_cast<FuncObjectValue*>(values_[i]);
+        const double weight = candidate->Weight();
+        if (sum <= r && r < sum + weight) return candidate->ToString();
+        sum += weight;
+    }
+    return std::wstring();
+}
+
+std::wstring PickWeightedFuncName(ScriptEngine& engine, const TokenList& tokens) {
+    return engine.PickWeightedFuncName(tokens);
+}
+
+#endif
+
+TokenList ScriptEngine::CaptureArgumentTokens() {
+    TokenList captured;
+    int depth = 0;
+    for (;;) {
+        const Token& token = CurrentToken();
+        if (token.kind == INVALID) break;
+        if (token.kind == SEP_COMMA && depth == 0) break;
+        if (token.kind == SEP_CLOSE_PAREN) {
+            if (depth == 0) break;
+            --depth;
+        } else if (token.kind == SEP_OPEN_PAREN) {
+            ++depth;
+        }
+        if (token.kind == VARIABLE) {
+            const Value* value = VariableValue(token);
+            switch (value->TypeId()) {
+            case NumberType: captured.push_back(MakeNumberToken(value->ToNumber())); break;
+            case StringType: captured.push_back(MakeStringToken(value->ToString())); break;
+            case BoolType: captured.push_back(MakeBoolToken(value->ToBool())); break;
+            default: captured.push_back(InvalidToken); break;
+            }
+        } else {
+            captured.push_back(token);
+        }
+        ++cursor_;
+    }
+    return captured;
+}
+
+// ---- Scopes ----
+
+void ScriptEngine::PushScope(ParamScope& scope) {
+    pushes_.push_back({scope_, &scope, scope.Parent()});
+    // A scope already on the chain keeps its parent: relinking it under the
+    // current scope would close the chain into a loop.
+    bool onChain = false;
+    for (ParamScope* s = scope_; s != nullptr; s = s->Parent()) {
+        if (s == &scope) {
+            onChain = true;
+            break;
+        }
+    }
+    if (!onChain) scope.SetParent(scope_);
+    scope_ = &scope;
+}
+
+void ScriptEngine::PopScope() {
+    if (pushes_.empty()) {
+        if (scope_ != nullptr) scope_ = scope_->Parent();
+        return;
+    }
+    ScopePush push = pushes_.back();
+    pushes_.pop_back();
+    push.pushed->SetParent(push.oldParent);
+    scope_ = push.previous;
+}
+
+}  // namespace Vorn::Interpreter

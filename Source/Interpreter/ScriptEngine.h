@@ -1,0 +1,139 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "Source/Interpreter/BoolValue.h"
+#include "Source/Interpreter/FuncObjectValue.h"
+#include "Source/Interpreter/NumValue.h"
+#include "Source/Interpreter/ParamScope.h"
+#include "Source/Interpreter/StrValue.h"
+#include "Source/Interpreter/Token.h"
+#include "Source/Interpreter/TokenList.h"
+#include "Source/Interpreter/ValuePool.h"
+#include "Source/Interpreter/VariableTable.h"
+
+namespace Vorn::Script {
+class RecordRegistry;
+}
+namespace Vorn::GameComponent {
+class CharacterObject;
+class TextLayerObject;
+}  // namespace Vorn::GameComponent
+
+namespace Vorn::Interpreter {
+
+// The token-walking interpreter of one character. Statements are walked with
+// a cursor; every value a statement makes lives in the per-type pools until
+// the next statement (or the next evaluation) resets them.
+class ScriptEngine {
+public:
+    static constexpr std::size_t DefaultPoolCapacity = 1000;
+    // Nested built-in calls (the only recursion of the evaluator) deeper than
+    // this raise the capacity message instead of exhausting the stack.
+    static constexpr int MaxCallDepth = 100;
+
+    explicit ScriptEngine(std::size_t poolCapacity = DefaultPoolCapacity);
+    ~ScriptEngine();
+    ScriptEngine(const ScriptEngine&) = delete;
+    ScriptEngine& operator=(const ScriptEngine&) = delete;
+
+    // The current statement and the cursor into it.
+    const TokenList* Statement() const { return statement_; }
+    void SetStatement(const TokenList* statement) { statement_ = statement; }
+    std::size_t Cursor() const { return cursor_; }
+    void SetCursor(std::size_t cursor) { cursor_ = cursor; }
+    const Token& CurrentToken() const { return TokenAt(cursor_); }
+    const Token& NextToken() const { return TokenAt(cursor_ + 1); }
+    int CurrentTokenKind() const { return CurrentToken().kind; }
+    int TakeTokenKind() { return TokenAt(cursor_++).kind; }
+
+    // Pooled, read-only values of the current statement.
+    NumValue* MakeNumValue(double value) { return numbers_.Make(value); }
+    StrValue* MakeStrValue(std::wstring text) { return texts_.Make(std::move(text)); }
+    BoolValue* MakeBoolValue(bool value) { return booleans_.Make(value); }
+    FuncObjectValue* MakeFuncObjectValue(const Script::ScriptRecord* record) { return records_.Make(record); }
+    void ResetValuePools();
+
+    // Statements.
+    void RunStatements(const std::vector<TokenList>& statements);
+    void ExecuteStatement();
+    void DeclareVariables(int type);
+    bool ReturnFlag() const { return returnFlag_; }
+    const std::vector<int>& IfLevels() const { return ifLevels_; }
+
+    // Expressions and calls.
+    Value* Evaluate(bool stopAtComma);
+    // A setting or queued code: the list becomes the current statement, the
+    // pools are reset and the whole list is evaluated. The result is valid
+    // until the next evaluation on this engine.
+    Value* EvaluateSetting(const TokenList& tokens, bool stopAtComma = false);
+    Value* LookUpParameter(const std::wstring& name);
+    Value* LookUpScopeMember(ParamScope* scope);
+    Value* CallBuiltin();
+    void ExpectArgumentSeparator(const std::wstring& name);
+    std::vector<std::wstring> EvaluateStringList(const TokenList& tokens);
+    std::wstring PickWeightedFuncName(const TokenList& tokens);
+    TokenList CaptureArgumentTokens();
+    int CallDepth() const { return callDepth_; }
+
+    // Scopes. A pop undoes its push: the previous current scope and the
+    // pushed scope's former parent come back.
+    ParamScope* CurrentScope() const { return scope_; }
+    void SetCurrentScope(ParamScope* scope) { scope_ = scope; }
+    void PushScope(ParamScope& scope);
+    void PopScope();
+
+    VariableTable& Variables() { return variables_; }
+    Script::RecordRegistry* Registry() const { return registry_; }
+    void SetRegistry(Script::RecordRegistry* registry) { registry_ = registry; }
+    GameComponent::TextLayerObject* TextLayer() const { return textLayer_; }
+    void SetTextLayer(GameComponent::TextLayerObject* layer) { textLayer_ = layer; }
+    GameComponent::CharacterObject* Owner() const { return owner_; }
+    void SetOwner(GameComponent::CharacterObject* owner) { owner_ = owner; }
+
+private:
+    class EntryGuard;
+    struct ScopePush {
+        ParamScope* previous;
+        ParamScope* pushed;
+        ParamScope* oldParent;
+    };
+
+    const Token& TokenAt(std::size_t index) const {
+        return statement_ != nullptr && index < statement_->size() ? (*statement_)[index] : InvalidToken;
+    }
+    void BeginStatement(const TokenList& tokens);
+    void ApplyTopOperator(std::size_t valueBase);
+    Value* RecordReference(const Token& token);
+    Value* VariableValue(const Token& token);
+    bool ReadCondition(bool elseif);
+    void ExecuteIf();
+    void ExecuteElseIf();
+
+    const TokenList* statement_ = nullptr;
+    std::size_t cursor_ = 0;
+    std::vector<int> ifLevels_;
+    bool returnFlag_ = false;
+    ParamScope* scope_ = nullptr;
+    ValuePool<NumValue> numbers_;
+    ValuePool<StrValue> texts_;
+    ValuePool<BoolValue> booleans_;
+    ValuePool<FuncObjectValue> records_;
+    VariableTable variables_;
+    Script::RecordRegistry* registry_ = nullptr;
+    GameComponent::TextLayerObject* textLayer_ = nullptr;
+    GameComponent::CharacterObject* owner_ = nullptr;
+
+    // The evaluator's two stacks, shared by nested evaluations, each of which
+    // works above where it found them.
+    std::vector<const Token*> operators_;
+    std::vector<Value*> values_;
+    std::vector<ScopePush> pushes_;
+    int callDepth_ = 0;
+};
+
+// The same weighted pick, for callers that hold the engine.
+std::wstring PickWeightedFuncName(ScriptEngine& engine, const TokenList& tokens);
+
+}  // namespace Vorn::Interpreter

@@ -1,0 +1,241 @@
+#include "Framework/IO/PackageFile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <random>
+
+#include "BuildSettings.h"
+#include "Framework/IO/Crc32.h"
+#include "Framework/IO/PackageCodec.h"
+#include "support/PackageWriter.h"
+#include "support/TempFolder.h"
+
+using namespace Marl::IO;
+using TestSupport::PackageWriter;
+
+namespace {
+
+const std::wstring Password = LANTERNMOTH_PACKAGE_PASSWORD;
+
+std::string Text(const ByteBuffer& b) {
+    return b.IsEmpty() ? std::string() : std::string(reinterpret_cast<const char*>(b.Data()), b.Size());
+}
+
+std::string Repeated(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += "lantern moth " + std::to_string(i % 97) + "\n";
+    return s;
+}
+
+void Patch32(std::string& bytes, size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+struct Fixture {
+    TestSupport::TempFolder folder;
+    std::wstring Write(const std::string& bytes, const std::wstring& name = L"img.vrn") {
+        folder.WriteFile(name, bytes);
+        return folder / name;
+    }
+};
+
+}  // namespace
+
+TEST(Crc32, MatchesTheStandardCheckValue) {
+    EXPECT_EQ(Crc32("123456789", 9), 0xCBF43926u);
+    EXPECT_EQ(Crc32("", 0), 0u);
+    EXPECT_EQ(Crc32(nullptr, 5), 0u);
+}
+
+TEST(PackageFile, ReadsEveryMethodCombinationBack) {
+    struct Case {
+        std::uint16_t compression, encryption;
+    } cases[] = {{0, 0}, {8, 0}, {0, 8}, {8, 8}};
+    std::string data = Repeated(2000);  // several inflate chunks
+    PackageWriter writer(Password);
+    for (const Case& c : cases)
+        writer.Add(L"img\\" + std::to_wstring(c.compression) + L"_" + std::to_wstring(c.encryption), data,
+                   c.compression, c.encryption);
+    Fixture f;
+    PackageFile package;
+    ASSERT_TRUE(package.Open(f.Write(writer.Build()), Password));
+    ASSERT_EQ(package.Entries().size(), 4u);
+    for (const Case& c : cases) {
+        int index = package.FindEntry(L"img\\" + std::to_wstring(c.compression) + L"_" + std::to_wstring(c.encryption));
+        ASSERT_GE(index, 0);
+        EXPECT_EQ(Text(package.ReadEntry(index)), data) << c.compression << " " << c.encryption;
+    }
+}
+
+TEST(PackageFile, RejectsWhatTheChecksumDoesNotConfirm) {
+    Fixture f;
+    PackageWriter writer(Password);
+    writer.Add(L"img\\good", "stored bytes");
+    writer.Add({L"img\\badcrc", "stored bytes", 0, 0, Crc32("stored bytes", 12) ^ 1});
+    writer.Add(L"img\\method", "stored bytes", 5, 0);
+    writer.Add(L"img\\secret", Repeated(50), 8, 8);
+    std::wstring path = f.Write(writer.Build());
+
+    PackageFile package(path, Password);
+    EXPECT_EQ(Text(package.ReadEntry(package.FindEntry(L"img\\good"))), "stored bytes");
+    EXPECT_TRUE(package.ReadEntry(package.FindEntry(L"img\\badcrc")).IsEmpty());
+    EXPECT_TRUE(package.ReadEntry(package.FindEntry(L"img\\method")).IsEmpty());
+    EXPECT_EQ(Text(package.ReadEntry(package.FindEntry(L"img\\secret"))), Repeated(50));
+
+    // Only the first seven bytes of the UTF-16 form key the cipher.
+    PackageFile wrong(path, L"LitMoth");
+    EXPECT_EQ(Text(wrong.ReadEntry(wrong.FindEntry(L"img\\good"))), "stored bytes");
+    EXPECT_TRUE(wrong.ReadEntry(wrong.FindEntry(L"img\\secret")).IsEmpty());
+}
+
+TEST(PackageFile, NamesAreComparedExactlyAndEndAtAZeroUnit) {
+    Fixture f;
+    PackageWriter writer(Password);
+    writer.Add(L"img\\a.png", "a");
+    writer.Add(std::wstring(L"img\\b.png\0junk", 14), "b");
+    PackageFile package(f.Write(writer.Build()), Password);
+    EXPECT_EQ(package.FindEntry(L"img\\a.png"), 0);
+    EXPECT_EQ(package.FindEntry(L"img\\A.png"), -1);
+    EXPECT_EQ(package.FindEntry(L"img\\b.png"), 1);
+    EXPECT_EQ(package.FindEntry(L""), -1);
+    EXPECT_TRUE(package.ReadEntry(7).IsEmpty());
+    EXPECT_EQ(PackageFile().FindEntry(L"img\\a.png"), -1);
+}
+
+TEST(PackageFile, ABadRecordKeepsTheRecordsBeforeIt) {
+    Fixture f;
+    PackageWriter writer(Password);
+    writer.Add(L"img\\1", "one").Add(L"img\\2", "two", 8, 8).Add(L"img\\3", "three").Add(L"img\\4", "four");
+    std::string good = writer.Build();
+
+    std::string badMagic = good;
+    badMagic[writer.RecordOffset(2)] = 'X';
+    std::string longName = good;
+    Patch32(longName, writer.RecordOffset(2) + 32, 0x7FFFFFFFu);
+    std::string hugeName = good;
+    Patch32(hugeName, writer.RecordOffset(2) + 32, 0xFFFFFFFFu);
+    for (const std::string& bytes : {badMagic, longName, hugeName}) {
+        PackageFile package;
+        EXPECT_FALSE(package.Open(f.Write(bytes), Password));
+        ASSERT_EQ(package.Entries().size(), 2u);
+        EXPECT_EQ(Text(package.ReadEntry(package.FindEntry(L"img\\1"))), "one");
+        EXPECT_EQ(Text(package.ReadEntry(package.FindEntry(L"img\\2"))), "two");
+        EXPECT_EQ(package.FindEntry(L"img\\3"), -1);
+    }
+}
+
+TEST(PackageFile, DataPastTheEndFailsOnlyThatEntry) {
+    Fixture f;
+    PackageWriter writer(Password);
+    writer.Add(L"img\\1", "one").Add(L"img\\2", "two").Add(L"img\\3", "three");
+    std::string bytes = writer.Build();
+    Patch32(bytes, writer.RecordOffset(1) + 24, 0xFFFFFFF0u);  // stored size
+    Patch32(bytes, writer.RecordOffset(2) + 36, 0xFFFFFFF0u);  // data offset
+    PackageFile package;
+    EXPECT_TRUE(package.Open(f.Write(bytes), Password));
+    EXPECT_EQ(Text(package.ReadEntry(0)), "one");
+    EXPECT_TRUE(package.ReadEntry(1).IsEmpty());
+    EXPECT_TRUE(package.ReadEntry(2).IsEmpty());
+    EXPECT_EQ(Text(package.ReadEntry(0)), "one");
+}
+
+TEST(PackageFile, UnreadableFilesGiveNoEntries) {
+    Fixture f;
+    PackageWriter writer(Password);
+    writer.Add(L"img\\1", "one");
+    std::string good = writer.Build();
+    std::string badFooter = good;
+    badFooter[good.size() - 20] = 'v';
+    std::string farDirectory = good;
+    Patch32(farDirectory, good.size() - 4, 0x7FFFFFF0u);
+    for (const std::string& bytes : {std::string(), std::string("VRNF"), good.substr(0, good.size() - 1), badFooter,
+                                     farDirectory}) {
+        PackageFile package;
+        EXPECT_FALSE(package.Open(f.Write(bytes), Password));
+        EXPECT_TRUE(package.Entries().empty());
+    }
+    PackageFile missing(f.folder / L"none.vrn", Password);
+    EXPECT_TRUE(missing.Entries().empty());
+    EXPECT_TRUE(missing.ReadEntry(0).IsEmpty());
+}
+
+TEST(PackageFile, ReopensAClosedFileToRead) {
+    Fixture f;
+    PackageWriter writer(Password);
+    writer.Add(L"img\\1", "one");
+    PackageFile package(f.Write(writer.Build()), Password);
+    package.CloseFile();
+    EXPECT_FALSE(package.IsOpen());
+    EXPECT_EQ(Text(package.ReadEntry(0)), "one");
+    EXPECT_TRUE(package.IsOpen());
+}
+
+TEST(PackageCodec, AShortEncipheredEntryBecomesEmpty) {
+    for (int size : {0, 1, 11}) {
+        ByteBuffer b;
+        if (size > 0) b.Resize(size);
+        DecryptEntry(b, 8, Password);
+        EXPECT_TRUE(b.IsEmpty()) << size;
+    }
+    ByteBuffer header;
+    header.Resize(12);
+    DecryptEntry(header, 8, Password);
+    EXPECT_EQ(header.Size(), 0);
+    ByteBuffer plain;
+    plain.Resize(3);
+    DecryptEntry(plain, 0, Password);
+    EXPECT_EQ(plain.Size(), 3);
+}
+
+TEST(PackageCodec, InflatesAlikeWhateverTheChunkSize) {
+    std::string data = Repeated(3000);
+    std::string deflated = PackageWriter::DeflateRaw(data);
+    ByteBuffer input;
+    input.Resize(static_cast<int>(deflated.size()));
+    std::memcpy(input.Data(), deflated.data(), deflated.size());
+    for (int chunk : {1, 7, 4096, 16384, 1 << 20}) EXPECT_EQ(Text(InflateRaw(input, chunk)), data) << chunk;
+    EXPECT_TRUE(InflateEntry(input, 0).IsEmpty());
+    EXPECT_TRUE(InflateEntry(input, 9).IsEmpty());
+    EXPECT_EQ(Text(InflateEntry(input, 8)), data);
+}
+
+TEST(PackageCodec, OutputBeyondTheLimitIsEmptyNotAFailure) {
+    std::string zeros(1 << 20, '\0');
+    std::string deflated = PackageWriter::DeflateRaw(zeros);
+    ByteBuffer input;
+    input.Resize(static_cast<int>(deflated.size()));
+    std::memcpy(input.Data(), deflated.data(), deflated.size());
+    EXPECT_TRUE(InflateRaw(input, 16384, 100000).IsEmpty());
+    EXPECT_TRUE(InflateRaw(input, 7, 1000).IsEmpty());
+    EXPECT_EQ(InflateRaw(input, 16384, 1 << 20).Size(), 1 << 20);
+    // A damaged stream gives what came before the damage, no more.
+    input.Data()[input.Size() / 2] ^= 0x55;
+    EXPECT_LE(InflateRaw(input).Size(), 1 << 20);
+}
+
+TEST(PackageFile, HostileBytesFailQuietly) {
+    Fixture f;
+    PackageWriter writer(Password);
+    std::vector<std::string> datas = {"stored", Repeated(20), Repeated(30)};
+    writer.Add(L"p\\a", datas[0]).Add(L"p\\b", datas[1], 8, 0).Add(L"p\\c", datas[2], 8, 8);
+    std::string good = writer.Build();
+    auto check = [&](const std::string& bytes) {
+        PackageFile package(f.Write(bytes), Password);
+        for (size_t i = 0; i < package.Entries().size(); ++i) {
+            std::string got = Text(package.ReadEntry(static_cast<int>(i)));
+            if (!got.empty()) {
+                EXPECT_NE(std::find(datas.begin(), datas.end(), got), datas.end());
+            }
+        }
+    };
+    for (size_t n = 0; n < good.size(); ++n) check(good.substr(0, n));
+    std::mt19937 random(20261219);
+    for (int round = 0; round < 300; ++round) {
+        std::string bytes = good;
+        int changes = 1 + static_cast<int>(random() % 4);
+        for (int k = 0; k < changes; ++k) bytes[random() % bytes.size()] = static_cast<char>(random() & 0xFF);
+        check(bytes);
+    }
+}

@@ -1,0 +1,94 @@
+#include "Source/Interpreter/VariableTable.h"
+
+#include <gtest/gtest.h>
+
+#include "Source/Interpreter/FuncObjectValue.h"
+#include "ScriptFixture.h"
+
+using namespace Vorn::Interpreter;
+using InterpreterTest::Describe;
+
+TEST(VariableTable, DeclareMakesWritableZeroValues) {
+    VariableTable table;
+    struct Case {
+        const wchar_t* name;
+        int type;
+        const wchar_t* value;
+    } cases[] = {
+        {L"$n", 1, L"num 0"}, {L"$s", 2, L"str "}, {L"$b", 3, L"bool false"}, {L"$f", 4, L"rec "},
+    };
+    for (const Case& c : cases) {
+        Value* value = table.Declare(c.name, c.type);
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->TypeId(), c.type);
+        EXPECT_FALSE(value->IsReadOnly());
+        EXPECT_EQ(Describe(value), c.value);
+        EXPECT_EQ(table.Find(c.name), value);
+    }
+    EXPECT_EQ(static_cast<FuncObjectValue*>(table.Find(L"$f"))->Weight(), 1.0);
+    EXPECT_EQ(table.Declare(L"$x", 0), nullptr);
+    EXPECT_EQ(table.Declare(L"$x", 5), nullptr);
+    EXPECT_EQ(table.Find(L"$x"), nullptr);
+}
+
+TEST(VariableTable, RedeclaringKeepsTheExistingValue) {
+    VariableTable table;
+    Value* first = table.Declare(L"$n", 1);
+    EXPECT_EQ(table.Declare(L"$n", 1), nullptr);
+    EXPECT_EQ(table.Declare(L"$n", 2), nullptr);
+    EXPECT_EQ(table.Find(L"$n"), first);
+    table.Clear();
+    EXPECT_EQ(table.Find(L"$n"), nullptr);
+    EXPECT_TRUE(table.Empty());
+}
+
+namespace {
+class RecordReferences : public InterpreterTest::ScriptFixture {};
+}  // namespace
+
+TEST_F(RecordReferences, WeightingAVariableLeavesItsWeight) {
+    auto* variable = static_cast<FuncObjectValue*>(engine.Variables().Declare(L"$f", FuncObjectType));
+    Value* weighted = engine.EvaluateSetting(Keep(L"$f * 3"));
+    ASSERT_EQ(weighted->TypeId(), FuncObjectType);
+    EXPECT_NE(weighted, variable);
+    EXPECT_EQ(static_cast<FuncObjectValue*>(weighted)->Weight(), 3.0);
+    EXPECT_EQ(variable->Weight(), 1.0);
+    Value* twice = engine.EvaluateSetting(Keep(L"$f * 3 * 2"));
+    EXPECT_EQ(static_cast<FuncObjectValue*>(twice)->Weight(), 6.0);
+    EXPECT_EQ(variable->Weight(), 1.0);
+}
+
+TEST_F(RecordReferences, OperatorsAndConversionsWithoutARecord) {
+    engine.Variables().Declare(L"$f", FuncObjectType);
+    engine.Variables().Declare(L"$g", FuncObjectType);
+    EXPECT_EQ(EvalError(L"$f = 1"), L"不正な値が設定されています。");
+    EXPECT_EQ(EvalError(L"$f + 1"), L"不正な値が設定されています。");
+    EXPECT_EQ(EvalError(L"! $f"), L"不正な演算が行われました。");
+    EXPECT_EQ(EvalError(L"UNARY_MINUS $f"), L"不正な演算が行われました。");
+    EXPECT_EQ(Eval(L"$f = $g * 2"), L"rec ");
+    EXPECT_EQ(static_cast<FuncObjectValue*>(engine.Variables().Find(L"$f"))->Weight(), 2.0);
+    Value* f = engine.Variables().Find(L"$f");
+    EXPECT_EQ(f->ToInt(), 0);
+    EXPECT_EQ(f->ToNumber(), 0.0);
+    EXPECT_FALSE(f->ToBool());
+    try {
+        f->Assign(engine, *f);
+        FAIL();
+    } catch (const ScriptException& error) {
+        EXPECT_EQ(error.Message(), L"''には代入できません。");
+    }
+    try {
+        EmptyValue.Assign(engine, *f);
+        FAIL();
+    } catch (const ScriptException& error) {
+        EXPECT_EQ(error.Message(), L"型が無い値に代入処理が行われました。");
+    }
+}
+
+TEST_F(RecordReferences, ConversionsOfThePlainValue) {
+    EXPECT_EQ(EmptyValue.TypeId(), 0);
+    EXPECT_EQ(EmptyValue.ToInt(), 0);
+    EXPECT_EQ(EmptyValue.ToNumber(), 0.0);
+    EXPECT_EQ(EmptyValue.ToString(), L"");
+    EXPECT_FALSE(EmptyValue.ToBool());
+}
