@@ -7,14 +7,14 @@
 
 namespace Marl::Gui {
 
-WindowsWindow::~WindowsWindow() {
-    if (handle_ != nullptr) {
-        HWND h = handle_;
-        // The messages of this destruction must not reach derived handlers.
-        SetWindowLongPtrW(h, GWLP_USERDATA, 0);
-        DestroyWindow(h);
-        handle_ = nullptr;
-    }
+WindowsWindow::~WindowsWindow() { DestroyQuietly(); }
+
+void WindowsWindow::DestroyQuietly() {
+    if (handle_ == nullptr) return;
+    HWND h = handle_;
+    handle_ = nullptr;
+    SetWindowLongPtrW(h, GWLP_USERDATA, 0);
+    DestroyWindow(h);
 }
 
 LRESULT WindowsWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -167,6 +167,8 @@ void WindowsWindow::SetClientSize(int width, int height) {
     Marl::Graphics::Rect in = FrameInsets();
     MoveWindow(handle_, w.left, w.top, width + in.left + in.right, height + in.top + in.bottom, FALSE);
 }
+
+static_assert(sizeof(NOTIFYICONDATAW) == 956, "the tray icon call expects the full structure");
 
 static NOTIFYICONDATAW TrayIconData(HWND window) {
     NOTIFYICONDATAW data{};

@@ -121,6 +121,8 @@ public:
     virtual LRESULT OnWomDone() { return DefaultProc(); }
 
     HWND Handle() const { return handle_; }
+    int ZOrderFlags() const { return zOrderFlags_; }
+    void SetZOrderFlags(int flags) { zOrderFlags_ = flags; }
     Marl::Graphics::Point ClientToScreen(Marl::Graphics::Point p) const;
     Marl::Graphics::Point ScreenToClient(Marl::Graphics::Point p) const;
     Marl::Graphics::Rect WindowRect() const;
@@ -132,13 +134,17 @@ public:
     bool AddTrayIcon(void* unused1, void* unused2, HICON icon, const std::wstring& tip);
     bool RemoveTrayIcon();
 
-    // Called by the window procedure only.
+    // Called by the window procedure only: the object forgets its window as
+    // soon as the window goes, however it was destroyed.
     void AttachHandle(HWND hwnd) { handle_ = hwnd; }
     void DetachHandle(HWND hwnd) {
         if (handle_ == hwnd) handle_ = nullptr;
     }
 
 protected:
+    // Destroys the window without routing its last messages to this object:
+    // a destructor must raise no events in classes already torn down.
+    void DestroyQuietly();
     HWND handle_ = nullptr;
     UINT message_ = 0;
     WPARAM wParam_ = 0;

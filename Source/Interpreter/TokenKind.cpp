@@ -30,6 +30,8 @@ const std::array<std::wstring, TokenKindCount>& NameTable() {
 }  // namespace
 
 const std::wstring& TokenKindName(int kind) {
+    static const std::wstring none;
+    if (kind < 0 || kind >= TokenKindCount) return none;
     return NameTable()[static_cast<size_t>(kind)];
 }
 

@@ -80,7 +80,7 @@ constexpr int FirstSeparatorKind = SEP_SEMICOLON;
 constexpr int LastSeparatorKind = SEP_CLOSE_BRACKET;
 
 // The name of a kind, which for keywords, operators and separators is also
-// their spelling in script text. kind must lie in 0..60.
+// their spelling in script text; "" for a number outside 0..60.
 const std::wstring& TokenKindName(int kind);
 
 bool IsKeywordKind(int kind);

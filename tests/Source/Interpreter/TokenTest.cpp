@@ -25,6 +25,8 @@ TEST(TokenKindNames, FixedNumbersAndNames) {
         {55, L"("}, {56, L")"}, {57, L"["}, {58, L"]"}, {59, L"SEPARATOR_END"}, {60, L"INVALID"},
     };
     for (const Case& c : cases) EXPECT_EQ(TokenKindName(c.kind), c.name) << c.kind;
+    EXPECT_EQ(TokenKindName(-1), L"");
+    EXPECT_EQ(TokenKindName(61), L"");
 }
 
 TEST(TokenKindNames, EveryKindHasADistinctName) {

@@ -480,3 +480,12 @@ TEST(ScriptRecordSections, AnInvalidSectionIsAppendedOnce) {
     EXPECT_EQ(ReadConfigSection(13, node).kind, InvalidSection);
     EXPECT_TRUE(ReadConfigSection(13, node).lists.empty());
 }
+
+TEST_F(RecordRegistryTest, FilesWithAByteOrderMarkAndCrLfLineEnds) {
+    Load({"\xEF\xBB\xBF<FUNC_INITIAL_REG>\r\n<SET_CONFIG>\r\nFuncName = main \r\nObjectName = \"\xE8\x9B\xBE\"\r\n"
+          "</SET_CONFIG>\r\n</FUNC_INITIAL_REG>\r\n"});
+    const ScriptRecord& initial = registry_->FindInitialRecord();
+    EXPECT_EQ(initial.Name(), L"main");
+    ASSERT_EQ(initial.ConfigSlot(5).size(), 1u);
+    EXPECT_EQ(initial.ConfigSlot(5).front().text, L"\u86fe");
+}

@@ -173,6 +173,10 @@ TEST_F(ScriptLexerTest, NumbersUseTheLocalesDecimalPoint) {
     EXPECT_EQ(DumpTokens(ScriptLexer::Tokenize(L"1.5")), L"NUMBER(1) . NUMBER(5)");
     EXPECT_EQ(DumpTokens(ScriptLexer::Tokenize(L".5")), L". NUMBER(5)");
     EXPECT_EQ(DumpTokens(ScriptLexer::Tokenize(L"f(,5)")), L"IDENTIFIER(f) ( NUMBER(,5) )");
+
+    // The users' own locale reads definition-file numbers the same way.
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "Japanese_Japan.932"), nullptr);
+    EXPECT_EQ(DumpTokens(ScriptLexer::Tokenize(L"1.5,.5")), L"NUMBER(1.5) , NUMBER(.5)");
 }
 
 TEST_F(ScriptLexerTest, StringsResolveEscapesAndKeepEscapedQuotes) {
