@@ -185,9 +185,18 @@ TEST(MenuWidget, DestructionDestroysNativeMenus) {
     EXPECT_FALSE(IsMenu(sub));
 }
 
+// Tests run side by side on one desktop: the menu window must be this
+// thread's own and already showing, or the keys go to another test's menu.
+bool IsOwnShownMenu(HWND window) {
+    return IsWindowVisible(window) && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
+}
+
 void CALLBACK ChooseSecond(HWND, UINT, UINT_PTR id, DWORD) {
+    HWND popup = nullptr;
+    while ((popup = FindWindowExW(nullptr, popup, L"#32768", nullptr)) != nullptr && !IsOwnShownMenu(popup)) {
+    }
+    if (popup == nullptr) return;
     KillTimer(nullptr, id);
-    HWND popup = FindWindowW(L"#32768", nullptr);
     for (WPARAM key : {VK_DOWN, VK_DOWN, VK_RETURN}) PostMessageW(popup, WM_KEYDOWN, key, 0);
 }
 
