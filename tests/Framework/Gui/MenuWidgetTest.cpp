@@ -185,18 +185,20 @@ TEST(MenuWidget, DestructionDestroysNativeMenus) {
     EXPECT_FALSE(IsMenu(sub));
 }
 
-// Tests run side by side on one desktop: the menu window must be this
-// thread's own and already showing, or the keys go to another test's menu.
-bool IsOwnShownMenu(HWND window) {
-    return IsWindowVisible(window) && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
+// The popup menu window of this thread (other test programs show theirs on
+// the same desktop).
+BOOL CALLBACK FindPopup(HWND window, LPARAM found) {
+    wchar_t name[16] = {};
+    GetClassNameW(window, name, 16);
+    if (std::wstring(name) != L"#32768") return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
 }
 
 void CALLBACK ChooseSecond(HWND, UINT, UINT_PTR id, DWORD) {
-    HWND popup = nullptr;
-    while ((popup = FindWindowExW(nullptr, popup, L"#32768", nullptr)) != nullptr && !IsOwnShownMenu(popup)) {
-    }
-    if (popup == nullptr) return;
     KillTimer(nullptr, id);
+    HWND popup = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), &FindPopup, reinterpret_cast<LPARAM>(&popup));
     for (WPARAM key : {VK_DOWN, VK_DOWN, VK_RETURN}) PostMessageW(popup, WM_KEYDOWN, key, 0);
 }
 
