@@ -138,6 +138,12 @@ class PreferencesTests(harness.WholeProgramTest):
         _, lines = harness.wintool("client", TITLE)
         l, t, r, b = (int(v) for v in lines[0].split(","))
         self.assertEqual((r - l, b - t), (600, 300))
+        # Centred on the desktop.
+        width, height = (int(v) for v in subprocess.run(["xdotool", "getdisplaygeometry"], check=True,
+                                                          stdout=subprocess.PIPE).stdout.split())
+        wl, wt, wr, wb = dialogs()[0].rect
+        self.assertLessEqual(abs((wl + wr) - width), 1)
+        self.assertLessEqual(abs((wt + wb) - height), 1)
         shot = harness.screenshot(os.path.join(harness.BUILD, "whole-tests", "preferences-dialog.png"))
         # The client area is painted in the button face; the first label is drawn in dark text.
         blank = brightness(shot, l + 300, t + 220, 100, 40)
@@ -195,11 +201,13 @@ class PreferencesTests(harness.WholeProgramTest):
         click(children()[501])
         box = harness.wait_until(lambda: [w for w in harness.windows() if w.title == BROWSE_TITLE and w.visible])
         self.assertEqual(len(box), 1, "the open-file dialog did not show")
+        # Type only once the file-name box has the focus.
+        time.sleep(1.5)
         harness.screenshot(os.path.join(harness.BUILD, "whole-tests", "preferences-browse.png"))
         xdotool("type", "--delay", "30", windows_path(chosen))
         xdotool("key", "Return")
-        harness.wait_until(lambda: not [w for w in harness.windows() if w.title == BROWSE_TITLE and w.visible])
-        self.assertEqual(children()[501 - 200].text, windows_path(chosen))
+        shown = harness.wait_until(lambda: children()[301].text == windows_path(chosen), timeout=10)
+        self.assertTrue(shown, children()[301].text)
         click(children()[0])
         self.assertEqual(p.wait(20), 0)
         stored = windows_path(chosen).replace("\\", "\\\\").encode()
