@@ -1,10 +1,15 @@
 #include "Source/Builtins/StatusFunctions.h"
 
+#include <cstdint>
+
+#include "Framework/System/MemoryFigures.h"
+#include "Source/Interpreter/BuiltinArguments.h"
 #include "Source/Interpreter/BuiltinTable.h"
 #include "Source/Interpreter/ScriptEngine.h"
 
 namespace Vorn::Builtins {
 
+using Interpreter::BuiltinArguments;
 using Interpreter::ScriptEngine;
 using Interpreter::Value;
 
@@ -13,7 +18,20 @@ Value* IgnoreOneArgument(ScriptEngine& engine) {
     return engine.MakeNumValue(0);
 }
 
+namespace {
+
+// Without a key, or with one the figures do not know, the memory load.
+Value* GetMemoryStatus(ScriptEngine& engine) {
+    BuiltinArguments args(engine, L"GetMemoryStatus");
+    const std::wstring key = args.None() ? std::wstring() : args.Text();
+    const auto figure = static_cast<std::uint32_t>(Marl::System::MemoryStatusValue(key));
+    return engine.MakeNumValue(figure);
+}
+
+}  // namespace
+
 void RegisterStatusFunctions() {
+    Interpreter::RegisterBuiltin(L"GetMemoryStatus", GetMemoryStatus);
     Interpreter::RegisterBuiltin(L"GetCPUStatus", IgnoreOneArgument);
 }
 
