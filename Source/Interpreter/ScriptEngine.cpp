@@ -1,10 +1,12 @@
 #include "Source/Interpreter/ScriptEngine.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "Framework/Numeric/RandomReal.h"
 #include "Source/Common/FatalError.h"
 #include "Source/Interpreter/BuiltinTable.h"
+#include "Source/Interpreter/NameOrder.h"
 #include "Source/Interpreter/OperatorPriority.h"
 #include "Source/Interpreter/ScriptException.h"
 #include "Source/Interpreter/ValueMessages.h"
@@ -312,9 +314,14 @@ Value* ScriptEngine::RecordReference(const Token& token) {
 }
 
 Value* ScriptEngine::VariableValue(const Token& token) {
-    Value* variable = variables_.Find(token.text);
-    if (variable == nullptr) RaiseMissingVariable(token.text);
-    return variable;
+    VariableCacheEntry& cached =
+        variableCache_[(reinterpret_cast<std::uintptr_t>(&token) / sizeof(Token)) % VariableCacheSize];
+    if (cached.token == &token && cached.generation == variables_.Generation() && SameName(cached.entry->first, token.text))
+        return cached.entry->second.get();
+    const auto* entry = variables_.FindEntry(token.text);
+    if (entry == nullptr) RaiseMissingVariable(token.text);
+    cached = {&token, entry, variables_.Generation()};
+    return entry->second.get();
 }
 
 Value* ScriptEngine::EvaluateSetting(const TokenList& tokens, bool stopAtComma) {
@@ -355,11 +362,21 @@ Value* ScriptEngine::LookUpScopeMember(ParamScope* scope) {
     }
 }
 
+const std::pair<const std::wstring, BuiltinFunction>* ScriptEngine::FindCall(const Token& name) {
+    BuiltinCacheEntry& cached = builtinCache_[(reinterpret_cast<std::uintptr_t>(&name) / sizeof(Token)) % BuiltinCacheSize];
+    if (cached.token == &name && SameName(cached.entry->first, name.text)) return cached.entry;
+    auto found = FindBuiltin(name.text);
+    if (found == Builtins().end()) return nullptr;
+    cached = {&name, &*found};
+    return cached.entry;
+}
+
 Value* ScriptEngine::CallBuiltin() {
-    const std::wstring& name = CurrentToken().text;
+    const Token& nameToken = CurrentToken();
+    const std::wstring& name = nameToken.text;
     cursor_ += 2;
-    auto found = FindBuiltin(name);
-    if (found == Builtins().end()) throw ScriptException(L"存在しない命令" + name + L"が呼び出されています。");
+    const auto* found = FindCall(nameToken);
+    if (found == nullptr) throw ScriptException(L"存在しない命令" + name + L"が呼び出されています。");
     if (callDepth_ >= MaxCallDepth) throw ScriptException(CapacityExceededMessage);
     Value* result;
     {

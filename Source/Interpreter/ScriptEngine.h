@@ -1,10 +1,13 @@
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Source/Interpreter/BoolValue.h"
+#include "Source/Interpreter/BuiltinTable.h"
 #include "Source/Interpreter/FuncObjectValue.h"
 #include "Source/Interpreter/NumValue.h"
 #include "Source/Interpreter/ParamScope.h"
@@ -96,6 +99,22 @@ public:
 
 private:
     class EntryGuard;
+    // Variable reads by token, so that a statement run again finds its
+    // variables without searching the table; checked by name and table
+    // generation before use.
+    struct VariableCacheEntry {
+        const Token* token = nullptr;
+        const std::pair<const std::wstring, std::unique_ptr<Value>>* entry = nullptr;
+        unsigned generation = 0;
+    };
+    static constexpr std::size_t VariableCacheSize = 64;
+    // Calls by token in the same way; table entries never move or go.
+    struct BuiltinCacheEntry {
+        const Token* token = nullptr;
+        const std::pair<const std::wstring, BuiltinFunction>* entry = nullptr;
+    };
+    static constexpr std::size_t BuiltinCacheSize = 64;
+
     struct ScopePush {
         ParamScope* previous;
         ParamScope* pushed;
@@ -109,6 +128,7 @@ private:
     void ApplyTopOperator(std::size_t valueBase);
     Value* RecordReference(const Token& token);
     Value* VariableValue(const Token& token);
+    const std::pair<const std::wstring, BuiltinFunction>* FindCall(const Token& name);
     bool ReadCondition(bool elseif);
     void ExecuteIf();
     void ExecuteElseIf();
@@ -132,6 +152,8 @@ private:
     std::vector<const Token*> operators_;
     std::vector<Value*> values_;
     std::vector<ScopePush> pushes_;
+    VariableCacheEntry variableCache_[VariableCacheSize];
+    BuiltinCacheEntry builtinCache_[BuiltinCacheSize];
     int callDepth_ = 0;
 };
 
