@@ -7,6 +7,7 @@
 #include "Framework/System/ApplicationDirectory.h"
 #include "Framework/Text/Text.h"
 #include "Framework/Threading/Mutex.h"
+#include "Source/Common/SpeechInput.h"
 #include "Source/GameComponent/MainObject.h"
 #include "Source/GameComponent/ProcessManager.h"
 
@@ -17,6 +18,7 @@ using Vorn::Common::MainThread;
 MainThread* StartApplication(const Vorn::Common::AppInfo& info, bool& started) {
     auto* mainThread = new MainThread();
     Vorn::Common::PublishAppInfo(info);
+    Vorn::Common::StartSpeechInput();
     if (Vorn::GameComponent::MainObjectInstance == nullptr)
         Vorn::GameComponent::MainObjectInstance = new Vorn::GameComponent::MainObject();
     started = CheckStartup();
@@ -74,6 +76,7 @@ std::vector<std::wstring> ListDataEntries(const std::wstring& folder) {
 void StopApplication(MainThread* mainThread) {
     // Frames may still be running (a refused start, a window destroyed from
     // outside): stop them before anything they reach is destroyed.
+    Vorn::Common::StopSpeechInput();
     mainThread->JoinServingMessages(-1);
     delete Vorn::GameComponent::ProcessManagerInstance;
     Vorn::GameComponent::ProcessManagerInstance = nullptr;

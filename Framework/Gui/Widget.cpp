@@ -15,7 +15,8 @@ bool Notify(const std::vector<Listener*>& listeners, Call call) {
 
 Widget::Widget() : Widget(new Window()) {}
 
-Widget::Widget(Window* window) : window_(window) {
+Widget::Widget(Window* window)
+    : window_(window), backBuffer_(std::make_unique<Marl::Graphics::BufferedImage>(512, 512)) {
     window_->SetOwnerWidget(this);
     CreateWindow();
 }
@@ -25,12 +26,18 @@ Widget::~Widget() {
         window_->SetParentWindow(nullptr);
         window_.reset();
     }
+    backBuffer_.reset();
 }
 
 bool Widget::CreateWindow() {
     window_->Create(nullptr, nullptr);
     StoreGeometry(window_->ClientRectOnScreen());
+    GrowBackBuffer();
     return true;
+}
+
+void Widget::GrowBackBuffer() {
+    if (backBuffer_) backBuffer_->EnsureSize({Width(), Height()});
 }
 
 void Widget::StoreGeometry(const Marl::Graphics::Rect& rect) {
@@ -51,6 +58,7 @@ void Widget::Move(int x, int y) { SetGeometryXYWH(x, y, Width(), Height()); }
 void Widget::SetGeometry(const Marl::Graphics::Rect& rect) {
     StoreGeometry(rect);
     window_->SetBounds(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    GrowBackBuffer();
 }
 
 void Widget::SetGeometryXYWH(int x, int y, int width, int height) {
@@ -61,7 +69,11 @@ void Widget::Repaint() { RepaintRect({0, 0, Width(), Height()}); }
 
 void Widget::RepaintRect(const Marl::Graphics::Rect& rect) {
     PAINTSTRUCT paint{};
-    BeginPaint(Handle(), &paint);
+    HDC dc = BeginPaint(Handle(), &paint);
+    if (backBuffer_ && dc != nullptr) {
+        BitBlt(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, backBuffer_->MemoryDc(),
+               rect.left, rect.top, SRCCOPY | CAPTUREBLT);
+    }
     EndPaint(Handle(), &paint);
 }
 

@@ -2,7 +2,9 @@
 #include <memory>
 #include <vector>
 
+#include "Framework/Graphics/BufferedImage.h"
 #include "Framework/Graphics/Geometry.h"
+#include "Framework/Gui/Object.h"
 #include "Framework/Gui/Window.h"
 #include "Framework/Gui/WidgetListeners.h"
 
@@ -11,19 +13,20 @@
 
 namespace Marl::Gui {
 
-// An on-screen element with its own window and ordered listener lists, one
-// per window event. An event calls its listeners in the order they were
-// added and runs the built-in default only when nobody listens.
-class Widget {
+// An on-screen element with its own window, a grow-only back buffer that
+// painting goes into, and ordered listener lists, one per window event. An
+// event calls its listeners in the order they were added and runs the
+// built-in default only when nobody listens.
+class Widget : public Object, public Marl::Graphics::PaintDevice {
 public:
     Widget();
     // Takes ownership of a window not yet created.
     explicit Widget(Window* window);
     Widget(const Widget&) = delete;
     Widget& operator=(const Widget&) = delete;
-    virtual ~Widget();
+    ~Widget() override;
 
-    virtual std::wstring ClassName() const { return L"Widget"; }
+    std::wstring ClassName() const override { return L"Widget"; }
     virtual void Invalidate();
     virtual void Show();
     virtual void Hide();
@@ -94,8 +97,16 @@ public:
     Marl::Graphics::Rect Geometry() const { return {left_, top_, right_, bottom_}; }
     int Left() const { return left_; }
     int Top() const { return top_; }
-    int Width() const { return right_ - left_; }
-    int Height() const { return bottom_ - top_; }
+
+    // The paint-device face: the widget's size over the back buffer's pixels.
+    int Width() const override { return right_ - left_; }
+    int Height() const override { return bottom_ - top_; }
+    int Format() const override { return backBuffer_ ? backBuffer_->Format() : 7; }
+    std::uint32_t* Pixels() override { return backBuffer_ ? backBuffer_->Pixels() : nullptr; }
+    const std::uint32_t* Pixels() const override { return backBuffer_ ? backBuffer_->Pixels() : nullptr; }
+    bool IsNull() const override { return !backBuffer_ || backBuffer_->IsNull(); }
+    Marl::Graphics::PaintDevice* DrawingSurface() override { return backBuffer_.get(); }
+    Marl::Graphics::BufferedImage* BackBuffer() const { return backBuffer_.get(); }
 
     bool CreateWindow();
     Marl::Graphics::Point ClientToScreen(Marl::Graphics::Point p) const;
@@ -106,12 +117,14 @@ public:
 
 protected:
     void StoreGeometry(const Marl::Graphics::Rect& rect);
+    void GrowBackBuffer();
 
     int left_ = 0;
     int top_ = 0;
     int right_ = 0;
     int bottom_ = 0;
     std::unique_ptr<Window> window_;
+    std::unique_ptr<Marl::Graphics::BufferedImage> backBuffer_;
 
 private:
     template <class Listener>

@@ -10,6 +10,7 @@
 #include "Source/GameComponent/DesktopCoordinates.h"
 #include "Source/GameComponent/DesktopObject.h"
 #include "Source/GameComponent/MainObject.h"
+#include "Source/GameComponent/ZOrderQueue.h"
 
 namespace Vorn::Common {
 
@@ -64,7 +65,7 @@ void MainThread::Run() {
         PublishMouseVariables(DesktopCursorPosition());
         desktop.UpdateInput();
         desktop.UpdateLogic();
-        desktop.DrainZOrderQueue();
+        DrainZOrderQueue();
         desktop.UpdateMotion();
         desktop.UpdateEvents();
         desktop.Render();

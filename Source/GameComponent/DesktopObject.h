@@ -1,21 +1,19 @@
 #pragma once
+#include "Source/GameComponent/BoundsObject.h"
 
 namespace Vorn::GameComponent {
 
-// The root of the object tree: every character hangs below it.
-class DesktopObject {
+// The root of the object tree, covering the desktop rectangle: every
+// character hangs below it. One per process, made on first use and
+// destroyed with the process, deleting whatever children remain.
+class DesktopObject : public BoundsObject {
 public:
     static DesktopObject& Instance();
 
-    void SetRect(int x, int y, int width, int height);
-    void UpdateInput();
-    void UpdateLogic();
-    void DrainZOrderQueue();
-    void UpdateMotion();
-    void UpdateEvents();
-    void Render();
-    // Deletes every child, first to last.
-    void DeleteChildren();
+    std::wstring GetClassName() const override { return L"DesktopObject"; }
+
+private:
+    DesktopObject();
 };
 
 }  // namespace Vorn::GameComponent

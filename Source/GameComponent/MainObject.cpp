@@ -8,38 +8,27 @@ namespace Vorn::GameComponent {
 
 MainObject* MainObjectInstance = nullptr;
 
-class MainObject::MainWindow : public Marl::Gui::WindowsWindow {
-public:
-    std::wstring ClassName() const override { return L"LayeredWindow"; }
-
-    bool CreateToolWindow(const std::wstring& title) {
-        if (!RegisterWindowClass(LoadCursorW(nullptr, IDC_ARROW))) return false;
-        handle_ = CreateWindowExW(WS_EX_LAYERED | WS_EX_TOOLWINDOW, ClassName().c_str(), title.c_str(), WS_POPUP,
-                                  0, 0, 1, 1, nullptr, nullptr, GetModuleHandleW(nullptr), this);
-        return handle_ != nullptr;
-    }
-
-    // A window whose destruction has no listener ends the program.
-    LRESULT OnDestroy() override {
-        Marl::Gui::PostQuit(0);
-        return 0;
-    }
-};
-
-MainObject::MainObject() : window_(std::make_unique<MainWindow>()) {
-    window_->CreateToolWindow(Vorn::Common::MainWindowTitle());
+// Nobody listens to the window's close and destroy events, so closing the
+// main window ends the message loop.
+MainObject::MainObject() : widget_(std::make_unique<Marl::Gui::LayeredWidget>()) {
+    widget_->GetWindow()->SetTitle(Vorn::Common::MainWindowTitle());
 }
 
 MainObject::~MainObject() {
-    if (trayIconAdded_) window_->RemoveTrayIcon();
+    if (trayIconAdded_) RemoveTrayIcon();
 }
 
 void MainObject::AddTrayIcon() {
-    if (trayIconAdded_) window_->RemoveTrayIcon();
-    window_->AddTrayIcon(nullptr, nullptr, Marl::Gui::LoadProgramIcon(16), Vorn::Common::DisplayName);
+    if (trayIconAdded_) RemoveTrayIcon();
+    widget_->GetWindow()->AddTrayIcon(nullptr, nullptr, Marl::Gui::LoadProgramIcon(16), Vorn::Common::DisplayName);
     trayIconAdded_ = true;
 }
 
-void MainObject::BringToForeground() { Marl::Gui::BringWindowToForeground(window_->Handle()); }
+void MainObject::RemoveTrayIcon() {
+    widget_->GetWindow()->RemoveTrayIcon();
+    trayIconAdded_ = false;
+}
+
+void MainObject::BringToForeground() { Marl::Gui::BringWindowToForeground(widget_->Handle()); }
 
 }  // namespace Vorn::GameComponent

@@ -26,8 +26,8 @@ size_t FindLine(const std::vector<std::wstring>& lines, size_t from, size_t to, 
 }
 
 void ReadSection(ScriptElement& block, int section, const std::vector<std::wstring>& body) {
+    ScriptElement* node = block.AddChild(SectionKindName(section));
     if (section == ConfigSection) {
-        ScriptElement* node = block.AddChild(SectionKindName(section));
         for (const std::wstring& line : JoinBraceLines(body)) {
             size_t equals = line.find(L'=');
             if (equals == std::wstring::npos) {
@@ -38,7 +38,6 @@ void ReadSection(ScriptElement& block, int section, const std::vector<std::wstri
         }
         return;
     }
-    ScriptElement* node = block.AddChild(SectionKindName(section));
     int n = 0;
     for (const std::wstring& line : body) {
         if (line.empty()) continue;
