@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "Framework/System/SystemActions.h"
+
 namespace Marl::System {
 
 Marl::Graphics::Point VirtualScreenOrigin() {
@@ -20,6 +22,19 @@ Marl::Graphics::Point CursorPosition() {
     POINT p{};
     GetCursorPos(&p);
     return {p.x, p.y};
+}
+
+bool IsPrimaryButtonDown() {
+    int button = GetSystemMetrics(SM_SWAPBUTTON) != 0 ? VK_RBUTTON : VK_LBUTTON;
+    return GetAsyncKeyState(button) != 0;
+}
+
+void WakeDisplay() {
+    INPUT move{};
+    move.type = INPUT_MOUSE;
+    move.mi.dwFlags = MOUSEEVENTF_MOVE;
+    Actions().SendInput(&move, 1);
+    Actions().BroadcastSystemCommand(SC_MONITORPOWER, -1);
 }
 
 }  // namespace Marl::System

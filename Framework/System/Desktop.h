@@ -8,5 +8,11 @@ Marl::Graphics::Point VirtualScreenOrigin();
 // the monitors differ in colour format).
 Marl::Graphics::Rect DesktopRect();
 Marl::Graphics::Point CursorPosition();
+// The primary mouse button (the right one when the buttons are swapped) is
+// down or was pressed since the last asking.
+bool IsPrimaryButtonDown();
+// A zero mouse move and the display-power command with -1 (power on), both
+// through the system-action seam.
+void WakeDisplay();
 
 }  // namespace Marl::System

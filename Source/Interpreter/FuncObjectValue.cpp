@@ -4,25 +4,15 @@
 #include "Source/Interpreter/ScriptException.h"
 #include "Source/Interpreter/Token.h"
 #include "Source/Interpreter/ValueMessages.h"
-#if __has_include("Source/Script/ScriptRecord.h")
 #include "Source/Script/ScriptRecord.h"
-#define LM_HAVE_RECORDS 1
-#endif
 
 namespace Vorn::Interpreter {
 
 int FuncObjectValue::TypeId() const { return FuncObjectType; }
-#ifdef LM_HAVE_RECORDS
 int FuncObjectValue::ToInt() const { return record_ != nullptr ? record_->Index() : 0; }
 double FuncObjectValue::ToNumber() const { return record_ != nullptr ? record_->Index() : 0.0; }
 std::wstring FuncObjectValue::ToString() const { return record_ != nullptr ? record_->Name() : std::wstring(); }
 bool FuncObjectValue::ToBool() const { return record_ != nullptr && record_->Kind() < 13; }
-#else
-int FuncObjectValue::ToInt() const { return 0; }
-double FuncObjectValue::ToNumber() const { return 0.0; }
-std::wstring FuncObjectValue::ToString() const { return std::wstring(); }
-bool FuncObjectValue::ToBool() const { return false; }
-#endif
 
 Value* FuncObjectValue::BinaryOperation(ScriptEngine& engine, const Token& op, Value& right) {
     switch (op.kind) {

@@ -2,19 +2,13 @@
 
 #include <utility>
 
-#if __has_include("Framework/Numeric/RandomReal.h")
 #include "Framework/Numeric/RandomReal.h"
-#define LM_HAVE_RANDOM 1
-#endif
 #include "Source/Common/FatalError.h"
 #include "Source/Interpreter/BuiltinTable.h"
 #include "Source/Interpreter/OperatorPriority.h"
 #include "Source/Interpreter/ScriptException.h"
 #include "Source/Interpreter/ValueMessages.h"
-#if __has_include("Source/Script/RecordRegistry.h")
 #include "Source/Script/RecordRegistry.h"
-#define LM_HAVE_RECORDS 1
-#endif
 
 namespace Vorn::Interpreter {
 
@@ -309,9 +303,7 @@ void ScriptEngine::ApplyTopOperator(std::size_t valueBase) {
 
 Value* ScriptEngine::RecordReference(const Token& token) {
     const Script::ScriptRecord* record = nullptr;
-#ifdef LM_HAVE_RECORDS
     if (registry_ != nullptr) record = registry_->RecordAt(static_cast<int>(token.number));
-#endif
     try {
         return MakeFuncObjectValue(record);
     } catch (const ScriptException& error) {
@@ -379,8 +371,9 @@ Value* ScriptEngine::CallBuiltin() {
     return result != nullptr ? result : &EmptyValue;
 }
 
-void ScriptEngine::ExpectArgumentSeparator(const std::wstring& name) {
-    if (TakeTokenKind() != SEP_COMMA) throw ScriptException(L"呼び出された命令" + name + L"の記述が不正です。");
+void ScriptEngine::ExpectArgumentSeparator(std::wstring_view name) {
+    if (TakeTokenKind() != SEP_COMMA)
+        throw ScriptException(L"呼び出された命令" + std::wstring(name) + L"の記述が不正です。");
 }
 
 std::vector<std::wstring> ScriptEngine::EvaluateStringList(const TokenList& tokens) {
@@ -396,7 +389,6 @@ std::vector<std::wstring> ScriptEngine::EvaluateStringList(const TokenList& toke
     return texts;
 }
 
-#ifdef LM_HAVE_RANDOM
 std::wstring ScriptEngine::PickWeightedFuncName(const TokenList& tokens) {
     EntryGuard entry(*this);
     BeginStatement(tokens);
@@ -425,8 +417,6 @@ std::wstring ScriptEngine::PickWeightedFuncName(const TokenList& tokens) {
 std::wstring PickWeightedFuncName(ScriptEngine& engine, const TokenList& tokens) {
     return engine.PickWeightedFuncName(tokens);
 }
-
-#endif
 
 TokenList ScriptEngine::CaptureArgumentTokens() {
     TokenList captured;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Source/Interpreter/BoolValue.h"
@@ -71,7 +72,8 @@ public:
     Value* LookUpParameter(const std::wstring& name);
     Value* LookUpScopeMember(ParamScope* scope);
     Value* CallBuiltin();
-    void ExpectArgumentSeparator(const std::wstring& name);
+    // Takes the "," between two arguments of the built-in of that name.
+    void ExpectArgumentSeparator(std::wstring_view name);
     std::vector<std::wstring> EvaluateStringList(const TokenList& tokens);
     std::wstring PickWeightedFuncName(const TokenList& tokens);
     TokenList CaptureArgumentTokens();
