@@ -1,0 +1,43 @@
+#include "Source/GameComponent/CodeRunners.h"
+
+#include "Source/Interpreter/ScriptEngine.h"
+#include "Source/Script/ScriptRecord.h"
+#include "Source/Script/SectionKind.h"
+
+namespace Vorn::GameComponent {
+
+namespace {
+// Pops on every way out, so that a script error leaves the chain as it was.
+class ScopePush {
+public:
+    ScopePush(Interpreter::ScriptEngine& engine, Interpreter::ParamScope& scope) : engine_(engine) {
+        engine_.PushScope(scope);
+    }
+    ~ScopePush() { engine_.PopScope(); }
+
+private:
+    Interpreter::ScriptEngine& engine_;
+};
+}  // namespace
+
+void RunCodeInit(Interpreter::ScriptEngine& engine, const Script::ScriptRecord* record) {
+    if (record == nullptr) return;
+    Interpreter::ParamScope scope(L"codeInit");
+    ScopePush push(engine, scope);
+    engine.RunStatements(record->GetSection(Script::CodeInitSection).lists);
+}
+
+CodeLoopObject::CodeLoopObject(Interpreter::ScriptEngine* engine) : engine_(engine), scope_(L"codeLoop") {}
+
+void CodeLoopObject::SetRecord(const Script::ScriptRecord* record) {
+    record_ = record;
+    section_ = record != nullptr ? &record->GetSection(Script::CodeLoopSection) : nullptr;
+}
+
+void CodeLoopObject::RunCodeLoop() {
+    if (record_ == nullptr || section_ == nullptr || engine_ == nullptr) return;
+    ScopePush push(*engine_, scope_);
+    engine_->RunStatements(section_->lists);
+}
+
+}  // namespace Vorn::GameComponent

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace Vorn::Interpreter {
+class ScriptEngine;
+}
+namespace Vorn::Script {
+class ScriptRecord;
+}
+
+// Reading one Config key of a record: its token list is evaluated as one
+// expression in the engine's current scope and converted at once, since
+// the pooled result lives only until the next evaluation.
+namespace Vorn::GameComponent {
+
+std::wstring ReadConfigText(Interpreter::ScriptEngine& engine, const Script::ScriptRecord& record, int slot);
+int ReadConfigInt(Interpreter::ScriptEngine& engine, const Script::ScriptRecord& record, int slot);
+double ReadConfigReal(Interpreter::ScriptEngine& engine, const Script::ScriptRecord& record, int slot);
+bool ReadConfigBool(Interpreter::ScriptEngine& engine, const Script::ScriptRecord& record, int slot);
+// Comma-separated expressions, up to the first empty text.
+std::vector<std::wstring> ReadConfigTextList(Interpreter::ScriptEngine& engine, const Script::ScriptRecord& record,
+                                             int slot);
+// One record name picked at random by weight; "" when none.
+std::wstring PickConfigFuncName(Interpreter::ScriptEngine& engine, const Script::ScriptRecord& record, int slot);
+
+}  // namespace Vorn::GameComponent

@@ -1,0 +1,26 @@
+#include "Source/GameComponent/LocalScope.h"
+
+#include "Source/GameComponent/ConfigValues.h"
+#include "Source/GameComponent/NamedConstants.h"
+#include "Source/Interpreter/ScriptEngine.h"
+
+namespace Vorn::GameComponent {
+
+LocalScope::LocalScope(Interpreter::ScriptEngine& engine) : engine_(engine), scope_(L"local") {
+    engine_.PushScope(scope_);
+}
+
+LocalScope::~LocalScope() { engine_.PopScope(); }
+
+std::wstring EvaluateTextInLocalScope(Interpreter::ScriptEngine& engine, const Script::ScriptRecord& record) {
+    LocalScope local(engine);
+    return ReadConfigText(engine, record, 2);
+}
+
+int EvaluateCallTypeInLocalScope(Interpreter::ScriptEngine& engine, const Script::ScriptRecord& record) {
+    LocalScope local(engine);
+    DefineConstants(&local.Scope(), CallTypeName());
+    return ReadConfigInt(engine, record, 3);
+}
+
+}  // namespace Vorn::GameComponent
