@@ -185,9 +185,20 @@ TEST(MenuWidget, DestructionDestroysNativeMenus) {
     EXPECT_FALSE(IsMenu(sub));
 }
 
+// The popup menu window of this thread (other test programs show theirs on
+// the same desktop).
+BOOL CALLBACK FindPopup(HWND window, LPARAM found) {
+    wchar_t name[16] = {};
+    GetClassNameW(window, name, 16);
+    if (std::wstring(name) != L"#32768") return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
 void CALLBACK ChooseSecond(HWND, UINT, UINT_PTR id, DWORD) {
     KillTimer(nullptr, id);
-    HWND popup = FindWindowW(L"#32768", nullptr);
+    HWND popup = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), &FindPopup, reinterpret_cast<LPARAM>(&popup));
     for (WPARAM key : {VK_DOWN, VK_DOWN, VK_RETURN}) PostMessageW(popup, WM_KEYDOWN, key, 0);
 }
 

@@ -171,6 +171,34 @@ TEST(Widget, CursorDefaultRunsOnlyWithoutListeners) {
     EXPECT_EQ(GetCursor(), arrow);
 }
 
+TEST(Widget, UnheardCursorOfAChildGoesToItsParent) {
+    Widget parent;
+    Widget child;
+    std::vector<std::string> log;
+    Ear ear(log, "parent");
+    parent.AddCursorEnterListener(&ear);
+    child.GetWindow()->SetParentWindow(parent.GetWindow());
+    // A plain child: GetParent answers the owner of a popup-styled window.
+    SetWindowLongW(child.Handle(), GWL_STYLE, GetWindowLongW(child.Handle(), GWL_STYLE) & ~WS_POPUP);
+    SendMessageW(child.Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(child.Handle()), HTCLIENT);
+    EXPECT_EQ(log, std::vector<std::string>{"parent:CursorEnter"});
+    EXPECT_EQ(ear.lastSender, &parent);
+}
+
+TEST(Widget, IsAGuiObjectWithAnIdOfItsOwn) {
+    Widget first;
+    int id = 0;
+    {
+        Widget second;
+        id = second.Id();
+        EXPECT_NE(first.Id(), second.Id());
+        EXPECT_TRUE(Marl::Gui::Object::Pool().IsInUse(id));
+        EXPECT_EQ(second.ClassName(), L"Widget");
+    }
+    EXPECT_FALSE(Marl::Gui::Object::Pool().IsInUse(id));
+    EXPECT_EQ(Marl::Gui::Object::Pool().LargestId(), 19999);
+}
+
 TEST(Widget, WindowAnswersFixedResults) {
     Widget widget;
     HDC dc = GetDC(widget.Handle());
