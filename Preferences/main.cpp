@@ -1,4 +1,15 @@
 #include <windows.h>
 
-// The settings dialog comes later; without it the program ends at once.
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return 0; }
+#include "Framework/Gui/MessageLoop.h"
+#include "Preferences/CommandLineArguments.h"
+#include "Preferences/PreferencesDialogBoxWindow.h"
+
+// Preferences TEMPLATE SETTINGS: shows the settings dialog; without both paths
+// the program ends at once.
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    std::vector<std::wstring> arguments = CommandLineArguments();
+    if (arguments.size() <= 2 || arguments[1].empty() || arguments[2].empty()) return 0;
+    PreferencesDialogBoxWindow dialog(arguments[1], arguments[2]);
+    dialog.Show();
+    return Marl::Gui::RunMessageLoop();
+}

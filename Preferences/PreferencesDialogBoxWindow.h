@@ -1,0 +1,71 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "Framework/Graphics/Geometry.h"
+#include "Framework/Gui/WindowsWindow.h"
+#include "Preferences/SettingEntryList.h"
+
+// The settings dialog: one row per template entry (label, edit box, browse
+// button), OK and Cancel. It has no dialog-box keyboard handling.
+class PreferencesDialogBoxWindow : public Marl::Gui::WindowsWindow {
+public:
+    static constexpr int OkId = 0;
+    static constexpr int CancelId = 1;
+    static constexpr int GroupBoxId = 2;
+    static constexpr int FirstEditId = 300;
+    static constexpr int FirstBrowseId = 500;
+
+    // Reads both files and makes the (hidden) dialog with its controls.
+    PreferencesDialogBoxWindow(const std::wstring& templatePath, const std::wstring& settingsPath);
+    std::wstring ClassName() const override { return L"PreferencesDialogBoxWindow"; }
+    ~PreferencesDialogBoxWindow() override;
+    // Makes the dialog window owned by the given window; the program itself does
+    // not call it.
+    bool Create(void* owner, void* unused) override;
+    // Shows the dialog centred on the desktop and brings it to the foreground.
+    void Show() override;
+    LRESULT OnCreate() override;
+    LRESULT OnPaint() override;
+    LRESULT OnClose() override;
+    LRESULT OnNotify() override { return 0; }
+    LRESULT OnKeyDown() override { return 0; }
+    LRESULT OnCommand() override;
+    LRESULT OnLButtonDown() override { return 0; }
+
+    bool LoadTemplate(const std::wstring& path) { return entries_.LoadTemplate(path); }
+    bool LoadSettings(const std::wstring& path) { return entries_.LoadSettings(path); }
+    // Stores the text into the entry and shows it in the entry's edit box.
+    void SetEntryValue(size_t index, const std::wstring& text);
+    bool SaveSettings(const std::wstring& path) const { return entries_.SaveSettings(path); }
+
+    const SettingEntryList& Entries() const { return entries_; }
+    const std::vector<HWND>& EditBoxes() const { return editBoxes_; }
+    HWND OwnerWindow() const { return owner_.Handle(); }
+
+private:
+    bool CreateDialogWindow(HWND owner);
+    void CreateOwnerWindow();
+    void MakeFont();
+    HWND CreateControl(const wchar_t* className, const wchar_t* text, DWORD style, int x, int y, int width,
+                       int height, int id);
+    void CreateControls();
+    void PaintLabels();
+    void StoreEditText(size_t index);
+    void Finish();
+
+    HFONT font_ = nullptr;
+    HWND okButton_ = nullptr;
+    HWND cancelButton_ = nullptr;
+    HWND groupBox_ = nullptr;
+    Marl::Graphics::Rect groupRect_{10, 10, 490, 290};
+    // Given as x, y, width, height.
+    Marl::Graphics::Rect editRect_{0, 0, 400, 18};
+    std::wstring templatePath_;
+    std::wstring settingsPath_;
+    std::vector<HWND> editBoxes_;
+    SettingEntryList entries_;
+    Marl::Gui::WindowsWindow owner_;
+};
