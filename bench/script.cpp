@@ -13,7 +13,12 @@
 #include "Source/Interpreter/BuiltinTable.h"
 #include "Source/Interpreter/ParamScope.h"
 #include "Source/Interpreter/ScriptEngine.h"
+#include "Framework/Text/Text.h"
+#include "Source/Script/RecordRegistry.h"
+#include "Source/Script/RecordSchema.h"
 #include "Source/Script/ScriptLexer.h"
+#include "Source/Script/ScriptNormaliser.h"
+#include "Source/Script/ScriptParser.h"
 
 namespace {
 std::atomic<long long> allocations{0};
@@ -28,7 +33,7 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace Vorn::Interpreter;
-using Vorn::Script::ScriptLexer;
+using namespace Vorn::Script;
 
 namespace {
 
@@ -47,17 +52,76 @@ std::vector<TokenList> Lines(const std::vector<std::wstring>& texts) {
     return lines;
 }
 
-// Runs the statements as one run, many times; reports per statement.
+// The best of several rounds of `repeats` calls of work: nanoseconds and
+// allocations per call. Other programs on the machine only ever add time.
+template <typename Work>
+void Report(const char* name, int repeats, double statementsPerCall, Work work) {
+    for (int i = 0; i < 1000; ++i) work();  // warm up
+    double best = 1e300;
+    long long made = 0;
+    for (int round = 0; round < 7; ++round) {
+        long long before = allocations.load();
+        auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < repeats; ++i) work();
+        auto elapsed = std::chrono::steady_clock::now() - start;
+        made = allocations.load() - before;
+        double ns = std::chrono::duration<double, std::nano>(elapsed).count();
+        if (ns < best) best = ns;
+    }
+    double statements = repeats * statementsPerCall;
+    std::printf("%-34s %9.1f ns/statement %8.3f allocations/statement\n", name, best / statements, made / statements);
+}
+
+// Runs the statements as one run; reports per statement.
 void Measure(const char* name, ScriptEngine& engine, const std::vector<TokenList>& run, int repeats) {
-    for (int i = 0; i < 1000; ++i) engine.RunStatements(run);  // warm up
-    long long before = allocations.load();
+    Report(name, repeats, static_cast<double>(run.size()), [&] { engine.RunStatements(run); });
+}
+
+// A definition file of 10,000 lines: motions with Config and Param lines,
+// and orders whose Config names them.
+std::vector<std::wstring> GeneratedDefinitions() {
+    std::vector<std::wstring> lines;
+    for (int i = 0; lines.size() < 10000; ++i) {
+        std::wstring n = std::to_wstring(i);
+        if (i % 2 == 0) {
+            for (const std::wstring& line : std::vector<std::wstring>
+                 {L"<FUNC_MOTION_REG>", L"<SET_CONFIG>", L"FuncName = motion" + n, L"ImageName = \"walk" + n + L".png\"",
+                  L"Width = 64 ## frame width", L"Height = 64", L"</SET_CONFIG>", L"<SET_PARAM>", L"0, 100",
+                  L"1, 100 + " + n, L"2, 50", L"</SET_PARAM>", L"</FUNC_MOTION_REG>"})
+                lines.push_back(line);
+        } else {
+            for (const std::wstring& line : std::vector<std::wstring>
+                 {L"<FUNC_ORDER_REG>", L"<SET_CONFIG>", L"FuncName = order" + n,
+                  L"FuncNameMotion = motion" + std::to_wstring(i - 1), L"PosX = MouseX - Width / 2", L"</SET_CONFIG>",
+                  L"<SET_CODE_LOOP>", L"if ($count > 10)", L"$count = 0", L"else", L"$count += 1", L"endif",
+                  L"</SET_CODE_LOOP>", L"</FUNC_ORDER_REG>"})
+                lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+void MeasureLoad() {
+    std::vector<std::wstring> lines = GeneratedDefinitions();
+    const char* path = "bench_script.func";
+    std::FILE* file = std::fopen(path, "wb");
+    if (file == nullptr) return;
+    for (const std::wstring& line : lines) {
+        for (wchar_t c : line) std::fputc(c < 0x80 ? static_cast<int>(c) : '?', file);
+        std::fputs("\r\n", file);
+    }
+    std::fclose(file);
     auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < repeats; ++i) engine.RunStatements(run);
+    Marl::Text::LineList read(L"bench_script.func");
+    ScriptParser parser;
+    parser.Parse(NormaliseScriptLines(read));
+    RecordRegistry registry;
+    registry.Build(parser.Root());
+    parser.FreeTree();
     auto elapsed = std::chrono::steady_clock::now() - start;
-    long long made = allocations.load() - before;
-    double statements = static_cast<double>(repeats) * static_cast<double>(run.size());
-    double ns = std::chrono::duration<double, std::nano>(elapsed).count() / statements;
-    std::printf("%-34s %9.1f ns/statement %8.3f allocations/statement\n", name, ns, made / statements);
+    std::remove(path);
+    std::printf("load of a %zu-line .func file       %9.1f ms (%d records)\n", read.size(),
+                std::chrono::duration<double, std::milli>(elapsed).count(), registry.Count());
 }
 
 }  // namespace
@@ -76,15 +140,12 @@ int main() {
     engine.PushScope(obj);
     engine.RunStatements(Lines({L"number $a = 3, $b = 4, $c = 8, $x", L"string $s"}));
 
-    const int repeats = 200000;
+    const int repeats = 50000;
     Measure("arithmetic on variables", engine, Lines({L"$x = $a + $b * 2 - $c / 4"}), repeats);
     Measure("scope members", engine, Lines({L"$x = MouseX - obj.box.X + Width/2"}), repeats);
     Measure("string building", engine, Lines({L"$s = \"x=\" + $a + \", y=\" + $b"}), repeats);
 
     std::vector<std::wstring> chain;
-    chain.push_back(L"if ($a == 100)");
-    for (int i = 0; i < 18; ++i) chain.push_back(L"$x = " + std::to_wstring(i) + L" elseif ($a == " + std::to_wstring(i) + L")");
-    chain.clear();
     chain.push_back(L"if ($a == 100)");
     for (int i = 0; i < 9; ++i) {
         chain.push_back(L"$x = $x + " + std::to_wstring(i));
@@ -94,5 +155,24 @@ int main() {
     Measure("20-line if/elseif chain (skipped)", engine, Lines(chain), repeats / 10);
 
     Measure("nested built-in calls", engine, Lines({L"$x = BenchAdd(BenchNeg(1), BenchAdd(2, BenchNeg($a)))"}), repeats);
+
+    std::vector<std::wstring> definitions = {
+        L"<FUNC_MOTION_REG>", L"<SET_CONFIG>", L"FuncName = a", L"</SET_CONFIG>", L"</FUNC_MOTION_REG>",
+        L"<FUNC_MOTION_REG>", L"<SET_CONFIG>", L"FuncName = b", L"</SET_CONFIG>", L"</FUNC_MOTION_REG>",
+        L"<FUNC_MOTION_REG>", L"<SET_CONFIG>", L"FuncName = c", L"</SET_CONFIG>", L"</FUNC_MOTION_REG>",
+        L"<FUNC_ORDER_REG>", L"<SET_CONFIG>", L"FuncName = walk", L"FuncListExit = a, b * 3, c * 2",
+        L"</SET_CONFIG>", L"</FUNC_ORDER_REG>",
+    };
+    ScriptParser parser;
+    parser.Parse(NormaliseScriptLines(definitions));
+    RecordRegistry registry;
+    registry.Build(parser.Root());
+    parser.FreeTree();
+    engine.SetRegistry(&registry);
+    const ScriptRecord& walk = registry.FindByName(L"walk");
+    const TokenList& picked = walk.ConfigSlot(ConfigSlotOf(walk.Kind(), L"FuncListExit"));
+    Report("weighted pick of 3 records", repeats, 1.0, [&] { engine.PickWeightedFuncName(picked); });
+
+    MeasureLoad();
     return 0;
 }

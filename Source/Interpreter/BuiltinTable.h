@@ -2,6 +2,8 @@
 #include <map>
 #include <string>
 
+#include "Source/Interpreter/NameOrder.h"
+
 namespace Vorn::Interpreter {
 
 class ScriptEngine;
@@ -13,7 +15,7 @@ class Value;
 using BuiltinFunction = Value* (*)(ScriptEngine& engine);
 
 // The process-wide name table (exact, case-sensitive names).
-using BuiltinTable = std::map<std::wstring, BuiltinFunction>;
+using BuiltinTable = std::map<std::wstring, BuiltinFunction, NameOrder>;
 
 BuiltinTable& Builtins();
 // Adds or replaces a name; the table is filled before any script runs.

@@ -1,10 +1,12 @@
 #include "Source/Interpreter/ScriptEngine.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "Framework/Numeric/RandomReal.h"
 #include "Source/Common/FatalError.h"
 #include "Source/Interpreter/BuiltinTable.h"
+#include "Source/Interpreter/NameOrder.h"
 #include "Source/Interpreter/OperatorPriority.h"
 #include "Source/Interpreter/ScriptException.h"
 #include "Source/Interpreter/ValueMessages.h"
@@ -312,9 +314,14 @@ Value* ScriptEngine::RecordReference(const Token& token) {
 }
 
 Value* ScriptEngine::VariableValue(const Token& token) {
-    Value* variable = variables_.Find(token.text);
-    if (variable == nullptr) RaiseMissingVariable(token.text);
-    return variable;
+    VariableCacheEntry& cached =
+        variableCache_[(reinterpret_cast<std::uintptr_t>(&token) / sizeof(Token)) % VariableCacheSize];
+    if (cached.token == &token && cached.generation == variables_.Generation() && SameName(cached.entry->first, token.text))
+        return cached.entry->second.get();
+    const auto* entry = variables_.FindEntry(token.text);
+    if (entry == nullptr) RaiseMissingVariable(token.text);
+    cached = {&token, entry, variables_.Generation()};
+    return entry->second.get();
 }
 
 Value* ScriptEngine::EvaluateSetting(const TokenList& tokens, bool stopAtComma) {

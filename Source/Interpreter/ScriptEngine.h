@@ -1,7 +1,9 @@
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Source/Interpreter/BoolValue.h"
@@ -96,6 +98,16 @@ public:
 
 private:
     class EntryGuard;
+    // Variable reads by token, so that a statement run again finds its
+    // variables without searching the table; checked by name and table
+    // generation before use.
+    struct VariableCacheEntry {
+        const Token* token = nullptr;
+        const std::pair<const std::wstring, std::unique_ptr<Value>>* entry = nullptr;
+        unsigned generation = 0;
+    };
+    static constexpr std::size_t VariableCacheSize = 64;
+
     struct ScopePush {
         ParamScope* previous;
         ParamScope* pushed;
@@ -132,6 +144,7 @@ private:
     std::vector<const Token*> operators_;
     std::vector<Value*> values_;
     std::vector<ScopePush> pushes_;
+    VariableCacheEntry variableCache_[VariableCacheSize];
     int callDepth_ = 0;
 };
 

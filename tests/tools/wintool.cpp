@@ -9,6 +9,9 @@
 //   wintool decoys COUNT TITLE MS        keeps COUNT windows titled TITLE for MS
 //   wintool post TITLE MSG WPARAM LPARAM posts a message to every window titled TITLE
 //   wintool close TITLE                  posts WM_CLOSE to every window titled TITLE
+//   wintool children TITLE               child windows of every window titled TITLE:
+//                                        hwnd id visible style l,t,r,b(in parent) l,t,r,b(screen) class text
+//   wintool client TITLE                 client rectangle on screen of every window titled TITLE
 //   wintool hold                         keeps Wine's desktop process alive until killed,
 //                                        so that no test's output pipe is held by it
 #include <windows.h>
@@ -135,6 +138,55 @@ static int Hold() {
     }
 }
 
+// A control's own text (an edit box keeps it apart from its caption), asked
+// for with a message so that it crosses the process boundary.
+static std::wstring ControlText(HWND w) {
+    wchar_t buffer[1024] = {};
+    DWORD_PTR length = 0;
+    SendMessageTimeoutW(w, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG, 5000, &length);
+    return buffer;
+}
+
+static BOOL CALLBACK CollectChild(HWND w, LPARAM l) {
+    reinterpret_cast<std::vector<HWND>*>(l)->push_back(w);
+    return TRUE;
+}
+
+static int ListChildren(const std::wstring& title) {
+    std::vector<HWND> found = WindowsTitled(title);
+    for (HWND parent : found) {
+        std::vector<HWND> children;
+        EnumChildWindows(parent, &CollectChild, reinterpret_cast<LPARAM>(&children));
+        for (HWND w : children) {
+            RECT screen{};
+            GetWindowRect(w, &screen);
+            RECT client = screen;
+            MapWindowPoints(nullptr, GetParent(w), reinterpret_cast<POINT*>(&client), 2);
+            wchar_t line[512];
+            swprintf(line, 512, L"%p\t%d\t%d\t0x%08lx\t%ld,%ld,%ld,%ld\t%ld,%ld,%ld,%ld\t", static_cast<void*>(w),
+                     GetDlgCtrlID(w), IsWindowVisible(w) ? 1 : 0,
+                     static_cast<unsigned long>(GetWindowLongW(w, GWL_STYLE)), client.left, client.top,
+                     client.right, client.bottom, screen.left, screen.top, screen.right, screen.bottom);
+            PrintUtf8(std::wstring(line) + Class(w) + L"\t" + ControlText(w) + L"\n");
+        }
+    }
+    return found.empty() ? 1 : 0;
+}
+
+static int ClientRect(const std::wstring& title) {
+    std::vector<HWND> found = WindowsTitled(title);
+    for (HWND w : found) {
+        RECT r{};
+        GetClientRect(w, &r);
+        POINT origin{0, 0};
+        ClientToScreen(w, &origin);
+        wchar_t line[128];
+        swprintf(line, 128, L"%ld,%ld,%ld,%ld\n", origin.x, origin.y, origin.x + r.right, origin.y + r.bottom);
+        PrintUtf8(line);
+    }
+    return found.empty() ? 1 : 0;
+}
+
 int wmain(int argc, wchar_t** argv) {
     std::vector<std::wstring> a(argv + 1, argv + argc);
     auto number = [](const std::wstring& s) { return static_cast<unsigned long>(wcstoul(s.c_str(), nullptr, 0)); };
@@ -146,6 +198,8 @@ int wmain(int argc, wchar_t** argv) {
         return Post(a[1], number(a[2]), number(a[3]), static_cast<LPARAM>(number(a[4])));
     if (a.size() >= 2 && a[0] == L"close") return Post(a[1], WM_CLOSE, 0, 0);
     if (a.size() >= 1 && a[0] == L"hold") return Hold();
+    if (a.size() >= 2 && a[0] == L"children") return ListChildren(a[1]);
+    if (a.size() >= 2 && a[0] == L"client") return ClientRect(a[1]);
     fputs("usage: wintool windows|wait-title|msgbox|decoys|post|close ...\n", stderr);
     return 2;
 }

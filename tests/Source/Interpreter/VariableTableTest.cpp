@@ -7,6 +7,7 @@
 
 using namespace Vorn::Interpreter;
 using InterpreterTest::Describe;
+using InterpreterTest::Words;
 
 TEST(VariableTable, DeclareMakesWritableZeroValues) {
     VariableTable table;
@@ -91,4 +92,23 @@ TEST_F(RecordReferences, ConversionsOfThePlainValue) {
     EXPECT_EQ(EmptyValue.ToNumber(), 0.0);
     EXPECT_EQ(EmptyValue.ToString(), L"");
     EXPECT_FALSE(EmptyValue.ToBool());
+}
+
+TEST_F(RecordReferences, VariableReadsFollowTheTokenAndTheTable) {
+    Run({L"number $a = 1", L"number $b = 2"});
+    TokenList list = Words(L"$a");
+    EXPECT_EQ(Describe(engine.EvaluateSetting(list)), L"num 1");
+    // The same token, now naming another variable.
+    list[0].text = L"$b";
+    EXPECT_EQ(Describe(engine.EvaluateSetting(list)), L"num 2");
+    list[0].text = L"$nothing";
+    EXPECT_EQ(EvalError(L"$nothing"), L"変数'$nothing'が見つかりません。");
+    EXPECT_THROW(engine.EvaluateSetting(list), ScriptException);
+    // A cleared table's values are gone, also for tokens read before.
+    list[0].text = L"$a";
+    EXPECT_EQ(Describe(engine.EvaluateSetting(list)), L"num 1");
+    engine.Variables().Clear();
+    EXPECT_THROW(engine.EvaluateSetting(list), ScriptException);
+    engine.Variables().Declare(L"$a", StringType);
+    EXPECT_EQ(Describe(engine.EvaluateSetting(list)), L"str ");
 }
