@@ -52,7 +52,6 @@ bool CopyTextSafely(const void* address, size_t maxChars, std::wstring& text) {
 
 SpeechRecognitionEngine::SpeechRecognitionEngine(const std::wstring& libraryPath)
     : hiddenWidget_(std::make_unique<Marl::Gui::Widget>()) {
-    hiddenWidget_->CreateWindow();
     if (auto* window = hiddenWidget_->GetWindow()) window->SetTitle(L"SpeechRecognition");
     hiddenWidget_->Move(-50000, -50000);
     hiddenWidget_->AddAppListener(this);

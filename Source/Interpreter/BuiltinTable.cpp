@@ -2,14 +2,18 @@
 
 namespace Vorn::Interpreter {
 
-BuiltinTable& Builtins() {
-    // Built on first use, so that start-up initialisers of other files can
-    // register into it whatever their order.
+namespace {
+// Built on first use, so that start-up initialisers of other files can
+// register into it whatever their order.
+BuiltinTable& Table() {
     static BuiltinTable table;
     return table;
 }
+}  // namespace
 
-void RegisterBuiltin(const std::wstring& name, BuiltinFunction handler) { Builtins()[name] = handler; }
+const BuiltinTable& Builtins() { return Table(); }
+
+void RegisterBuiltin(const std::wstring& name, BuiltinFunction handler) { Table()[name] = handler; }
 
 BuiltinTable::const_iterator FindBuiltin(const std::wstring& name) { return Builtins().find(name); }
 

@@ -17,7 +17,9 @@ using BuiltinFunction = Value* (*)(ScriptEngine& engine);
 // The process-wide name table (exact, case-sensitive names).
 using BuiltinTable = std::map<std::wstring, BuiltinFunction, NameOrder>;
 
-BuiltinTable& Builtins();
+// Read-only: names are added only by RegisterBuiltin and never removed, so
+// an entry stays where it is for the life of the process.
+const BuiltinTable& Builtins();
 // Adds or replaces a name; the table is filled before any script runs.
 void RegisterBuiltin(const std::wstring& name, BuiltinFunction handler);
 // The table entry, or Builtins().end() when the name is absent.

@@ -362,11 +362,21 @@ Value* ScriptEngine::LookUpScopeMember(ParamScope* scope) {
     }
 }
 
+const std::pair<const std::wstring, BuiltinFunction>* ScriptEngine::FindCall(const Token& name) {
+    BuiltinCacheEntry& cached = builtinCache_[(reinterpret_cast<std::uintptr_t>(&name) / sizeof(Token)) % BuiltinCacheSize];
+    if (cached.token == &name && SameName(cached.entry->first, name.text)) return cached.entry;
+    auto found = FindBuiltin(name.text);
+    if (found == Builtins().end()) return nullptr;
+    cached = {&name, &*found};
+    return cached.entry;
+}
+
 Value* ScriptEngine::CallBuiltin() {
-    const std::wstring& name = CurrentToken().text;
+    const Token& nameToken = CurrentToken();
+    const std::wstring& name = nameToken.text;
     cursor_ += 2;
-    auto found = FindBuiltin(name);
-    if (found == Builtins().end()) throw ScriptException(L"存在しない命令" + name + L"が呼び出されています。");
+    const auto* found = FindCall(nameToken);
+    if (found == nullptr) throw ScriptException(L"存在しない命令" + name + L"が呼び出されています。");
     if (callDepth_ >= MaxCallDepth) throw ScriptException(CapacityExceededMessage);
     Value* result;
     {

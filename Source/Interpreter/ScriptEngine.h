@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Source/Interpreter/BoolValue.h"
+#include "Source/Interpreter/BuiltinTable.h"
 #include "Source/Interpreter/FuncObjectValue.h"
 #include "Source/Interpreter/NumValue.h"
 #include "Source/Interpreter/ParamScope.h"
@@ -107,6 +108,12 @@ private:
         unsigned generation = 0;
     };
     static constexpr std::size_t VariableCacheSize = 64;
+    // Calls by token in the same way; table entries never move or go.
+    struct BuiltinCacheEntry {
+        const Token* token = nullptr;
+        const std::pair<const std::wstring, BuiltinFunction>* entry = nullptr;
+    };
+    static constexpr std::size_t BuiltinCacheSize = 64;
 
     struct ScopePush {
         ParamScope* previous;
@@ -121,6 +128,7 @@ private:
     void ApplyTopOperator(std::size_t valueBase);
     Value* RecordReference(const Token& token);
     Value* VariableValue(const Token& token);
+    const std::pair<const std::wstring, BuiltinFunction>* FindCall(const Token& name);
     bool ReadCondition(bool elseif);
     void ExecuteIf();
     void ExecuteElseIf();
@@ -145,6 +153,7 @@ private:
     std::vector<Value*> values_;
     std::vector<ScopePush> pushes_;
     VariableCacheEntry variableCache_[VariableCacheSize];
+    BuiltinCacheEntry builtinCache_[BuiltinCacheSize];
     int callDepth_ = 0;
 };
 

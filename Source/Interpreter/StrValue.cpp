@@ -27,6 +27,14 @@ void AppendText(std::wstring& target, const Value& right) {
         target += right.ToString();
 }
 
+// Assigns without a temporary, so that the target's storage is reused.
+void AssignText(std::wstring& target, const Value& right) {
+    if (right.TypeId() == StringType)
+        target = static_cast<const StrValue&>(right).Text();
+    else
+        target = right.ToString();
+}
+
 bool SameText(const std::wstring& text, const Value& right) {
     if (right.TypeId() == StringType) return text == static_cast<const StrValue&>(right).Text();
     return text == right.ToString();
@@ -48,7 +56,7 @@ Value* StrValue::BinaryOperation(ScriptEngine& engine, const Token& op, Value& r
         return this;
     case OP_ASSIGN:
         CheckWritable();
-        if (&right != this) text_ = right.ToString();
+        if (&right != this) AssignText(text_, right);
         return this;
     case OP_LOGICAL_AND: return engine.MakeBoolValue(ToBool() && right.ToBool());
     case OP_LOGICAL_OR: return engine.MakeBoolValue(ToBool() || right.ToBool());
@@ -63,7 +71,7 @@ Value* StrValue::UnaryOperation(ScriptEngine& engine, const Token& op) {
 
 void StrValue::Assign(ScriptEngine&, Value& right) {
     CheckWritable();
-    if (&right != this) text_ = right.ToString();
+    if (&right != this) AssignText(text_, right);
 }
 
 }  // namespace Vorn::Interpreter

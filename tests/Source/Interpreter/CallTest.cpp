@@ -171,3 +171,18 @@ TEST_F(Calls, StringList) {
     };
     for (const Case& c : cases) EXPECT_EQ(engine.EvaluateStringList(Keep(c.words)), c.texts) << testing::PrintToString(std::wstring(c.words));
 }
+
+TEST_F(Calls, CallsFollowTheTokenAndReplacedHandlers) {
+    TokenList call = Words(L"TestCount ( )");
+    EXPECT_EQ(Describe(engine.EvaluateSetting(call)), L"num 1");
+    call[0].text = L"TestNothing";
+    EXPECT_EQ(Describe(engine.EvaluateSetting(call)), L"empty");
+    call[0].text = L"TestMissing";
+    EXPECT_THROW(engine.EvaluateSetting(call), ScriptException);
+    call[0].text = L"TestCount";
+    EXPECT_EQ(Describe(engine.EvaluateSetting(call)), L"num 2");
+    RegisterBuiltin(L"TestCount", TestNothing);
+    EXPECT_EQ(Describe(engine.EvaluateSetting(call)), L"empty");
+    RegisterBuiltin(L"TestCount", TestCount);
+    EXPECT_EQ(Describe(engine.EvaluateSetting(call)), L"num 3");
+}

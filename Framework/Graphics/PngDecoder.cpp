@@ -1,0 +1,133 @@
+#include "Framework/Graphics/PngDecoder.h"
+
+#include <png.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace Marl::Graphics {
+
+namespace {
+
+// Sides beyond this are refused by libpng before anything is allocated.
+constexpr png_uint_32 MaxSide = 16384;
+
+struct MemoryCursor {
+    const png_byte* bytes;
+    std::size_t length;
+    std::size_t offset;
+};
+
+void ReadFromMemory(png_structp png, png_bytep into, png_size_t count) {
+    auto* cursor = static_cast<MemoryCursor*>(png_get_io_ptr(png));
+    if (count > cursor->length - cursor->offset) png_error(png, "read past the end of the data");
+    std::memcpy(into, cursor->bytes + cursor->offset, count);
+    cursor->offset += count;
+}
+
+// Plain data only: nothing here may need a destructor, since libpng leaves
+// through a long jump.
+struct Decoded {
+    png_uint_32 width;
+    png_uint_32 height;
+    png_bytep block;   // height rows of width RGBA pixels, malloc'd
+    png_bytepp rows;   // malloc'd
+};
+
+void ReadImage(png_structp png, png_infop info, png_infop end, Decoded* out) {
+    png_set_user_limits(png, MaxSide, MaxSide);
+    png_read_info(png, info);
+    int colourType = png_get_color_type(png, info);
+    int depth = png_get_bit_depth(png, info);
+    if (colourType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+    if (colourType == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
+    bool keyed = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    if (keyed) png_set_tRNS_to_alpha(png);
+    // A palette without tRNS would otherwise arrive as 3 bytes a pixel.
+    if (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_RGB ||
+        (colourType == PNG_COLOR_TYPE_PALETTE && !keyed))
+        png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    // Grey, grey with alpha and 16-bit channels also end as 8-bit RGBA.
+    if (depth == 16) png_set_strip_16(png);
+    if (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+
+    png_uint_32 width = png_get_image_width(png, info);
+    png_uint_32 height = png_get_image_height(png, info);
+    if (png_get_bit_depth(png, info) != 8 || png_get_channels(png, info) != 4 ||
+        png_get_rowbytes(png, info) != static_cast<png_size_t>(width) * 4)
+        png_error(png, "unexpected pixel layout");
+    unsigned long long bytes = 4ULL * width * height;
+    if (width == 0 || height == 0 || bytes > static_cast<unsigned long long>(PixelBuffer::MaxBytes))
+        png_error(png, "image too large");
+    out->block = static_cast<png_bytep>(std::malloc(static_cast<std::size_t>(bytes)));
+    out->rows = static_cast<png_bytepp>(std::malloc(sizeof(png_bytep) * height));
+    if (out->block == nullptr || out->rows == nullptr) png_error(png, "out of memory");
+    for (png_uint_32 i = 0; i < height; ++i) out->rows[i] = out->block + 4ULL * width * i;
+    png_read_image(png, out->rows);
+    png_read_end(png, end);
+    out->width = width;
+    out->height = height;
+}
+
+// False when libpng gave up; out then holds whatever was allocated.
+bool Decode(png_structp png, png_infop info, png_infop end, Decoded* out) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    ReadImage(png, info, end, out);
+    return true;
+}
+
+std::unique_ptr<PixelBuffer> Run(std::FILE* file, MemoryCursor* cursor) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (png == nullptr) return nullptr;
+    png_infop info = png_create_info_struct(png);
+    png_infop end = info != nullptr ? png_create_info_struct(png) : nullptr;
+    if (info == nullptr || end == nullptr) {
+        png_destroy_read_struct(&png, info != nullptr ? &info : nullptr, nullptr);
+        return nullptr;
+    }
+    if (file != nullptr) {
+        png_init_io(png, file);
+        png_set_sig_bytes(png, 8);
+    } else {
+        png_set_read_fn(png, cursor, ReadFromMemory);
+    }
+    Decoded decoded{0, 0, nullptr, nullptr};
+    bool ok = Decode(png, info, end, &decoded);
+    png_destroy_read_struct(&png, &info, &end);
+
+    std::unique_ptr<PixelBuffer> result;
+    if (ok) {
+        auto buffer = std::make_unique<PixelBuffer>(static_cast<int>(decoded.width), static_cast<int>(decoded.height));
+        if (!buffer->IsNull()) {
+            std::uint32_t* pixels = buffer->Pixels();
+            std::size_t count = static_cast<std::size_t>(decoded.width) * decoded.height;
+            const png_byte* p = decoded.block;
+            for (std::size_t i = 0; i < count; ++i, p += 4)
+                pixels[i] = (std::uint32_t(p[3]) << 24) | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+            result = std::move(buffer);
+        }
+    }
+    std::free(decoded.rows);
+    std::free(decoded.block);
+    return result;
+}
+
+}  // namespace
+
+std::unique_ptr<PixelBuffer> DecodePngFile(std::FILE* file) {
+    if (file == nullptr) return nullptr;
+    png_byte signature[8];
+    if (std::fread(signature, 1, 8, file) != 8 || png_sig_cmp(signature, 0, 8) != 0) return nullptr;
+    return Run(file, nullptr);
+}
+
+std::unique_ptr<PixelBuffer> DecodePngMemory(const void* bytes, std::size_t length) {
+    if (bytes == nullptr || length < 8) return nullptr;
+    if (png_sig_cmp(static_cast<png_const_bytep>(bytes), 0, 8) != 0) return nullptr;
+    MemoryCursor cursor{static_cast<const png_byte*>(bytes), length, 0};
+    return Run(nullptr, &cursor);
+}
+
+}  // namespace Marl::Graphics

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Marl::Gui {
+
+// A system cursor, kept opaque outside the framework.
+using CursorHandle = void*;
+
+// The standard arrow.
+CursorHandle ArrowCursor();
+// Shows the cursor now (the arrow for null).
+void ShowCursorShape(CursorHandle cursor);
+
+}  // namespace Marl::Gui

@@ -1,0 +1,269 @@
+#include "Framework/Graphics/TgaDecoder.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "Framework/Graphics/ImageDecoder.h"
+#include "Framework/Graphics/TgaBytes.h"
+#include "support/TempFolder.h"
+
+using namespace Marl::Graphics;
+using TestSupport::TgaBytes;
+
+namespace {
+
+std::unique_ptr<PixelBuffer> Decode(const std::string& bytes) {
+    return DecodeImageMemory(bytes.data(), bytes.size(), L".tga");
+}
+
+std::vector<std::uint32_t> Pixels(const std::unique_ptr<PixelBuffer>& b) {
+    if (!b || b->IsNull()) return {};
+    return std::vector<std::uint32_t>(b->Pixels(), b->Pixels() + b->Width() * b->Height());
+}
+
+std::string Bgra(std::uint32_t argb) {
+    return {static_cast<char>(argb & 0xFF), static_cast<char>((argb >> 8) & 0xFF),
+            static_cast<char>((argb >> 16) & 0xFF), static_cast<char>(argb >> 24)};
+}
+
+// 2 x 2, 32-bit: top row red, green; bottom row blue, half-transparent white.
+const std::vector<std::uint32_t> Upright = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0x80FFFFFFu};
+
+TgaBytes Square(std::uint8_t descriptor) {
+    TgaBytes t;
+    t.width = t.height = 2;
+    t.descriptor = descriptor;
+    const int order[4][4] = {{2, 3, 0, 1}, {0, 1, 2, 3}, {3, 2, 1, 0}, {1, 0, 3, 2}};
+    int which = (descriptor & 0x20 ? 1 : 0) + (descriptor & 0x10 ? 2 : 0);
+    for (int i : order[which]) t.pixels += Bgra(Upright[static_cast<size_t>(i)]);
+    return t;
+}
+
+}  // namespace
+
+TEST(TgaDecoder, EveryRowOrderDecodesUpright) {
+    for (std::uint8_t descriptor : {0x08, 0x28, 0x18, 0x38}) EXPECT_EQ(Pixels(Decode(Square(descriptor).Build())), Upright) << int(descriptor);
+}
+
+TEST(TgaDecoder, TheFilePathDecodesLikeMemory) {
+    TestSupport::TempFolder folder;
+    folder.WriteFile(L"a.tga", Square(0x08).Build());
+    FILE* file = _wfopen((folder / L"a.tga").c_str(), L"rb");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Pixels(DecodeImageFile(file, L".tga")), Upright);
+    std::fclose(file);
+    TgaBytes old = Square(0x08);
+    old.signature = false;
+    folder.WriteFile(L"old.tga", old.Build());
+    file = _wfopen((folder / L"old.tga").c_str(), L"rb");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(DecodeImageFile(file, L".tga"), nullptr);
+    std::fclose(file);
+}
+
+TEST(TgaDecoder, AnImageIdIsSkipped) {
+    TgaBytes t = Square(0x08);
+    t.id = "hello";
+    EXPECT_EQ(Pixels(Decode(t.Build())), Upright);
+}
+
+TEST(TgaDecoder, ConvertsEachDepth) {
+    struct Case {
+        std::uint8_t depth;
+        std::string stored;
+        std::uint32_t pixel;
+    } cases[] = {
+        {32, std::string("\x01\x02\x03\x04", 4), 0x04030201u},
+        {24, std::string("\x01\x02\x03", 3), 0xFF030201u},
+        {16, std::string("\xFF\x7F", 2), 0xFFFFFFFFu},
+        {16, std::string("\x1F\x00", 2), 0xFF0000FFu},
+        {16, std::string("\xFF\xFF", 2), 0xFFFFFFFFu},
+        {16, std::string("\xE0\x03", 2), 0xFF00FF00u},
+        {8, std::string("\x80", 1), 0xFF808080u},
+    };
+    for (const Case& c : cases) {
+        TgaBytes t;
+        t.imageType = c.depth == 8 ? 3 : 2;
+        t.depth = c.depth;
+        t.pixels = c.stored;
+        EXPECT_EQ(Pixels(Decode(t.Build())), std::vector<std::uint32_t>{c.pixel}) << int(c.depth);
+    }
+}
+
+TEST(TgaDecoder, ColourMapsWithAKeyColour) {
+    for (std::uint8_t entrySize : {24, 32}) {
+        TgaBytes t;
+        t.colourMapType = 1;
+        t.imageType = 1;
+        t.depth = 8;
+        t.mapLength = 3;
+        t.mapEntrySize = entrySize;
+        t.width = 3;
+        if (entrySize == 24)
+            t.colourMap = std::string("\x30\x20\x10" "\x00\x00\xFF" "\x80\x80\x80", 9);
+        else
+            t.colourMap = std::string("\x30\x20\x10\x40" "\x00\x00\xFF\xFF" "\x80\x80\x80\xFF", 12);
+        t.pixels = std::string("\x02\x01\x00", 3);
+        t.extension = true;
+        t.key = std::string("\x00\x80\x80\x80", 4);
+        std::vector<std::uint32_t> want = entrySize == 24 ? std::vector<std::uint32_t>{0, 0xFFFF0000u, 0xFF102030u}
+                                                          : std::vector<std::uint32_t>{0xFF808080u, 0xFFFF0000u, 0x40102030u};
+        EXPECT_EQ(Pixels(Decode(t.Build())), want) << int(entrySize);
+    }
+}
+
+TEST(TgaDecoder, AGreyKeyColourTurnsTransparent) {
+    TgaBytes t;
+    t.imageType = 3;
+    t.depth = 8;
+    t.width = 3;
+    t.pixels = "\x80\x7F\x80";
+    t.extension = true;
+    t.key = std::string("\x00\x80\x80\x80", 4);
+    EXPECT_EQ(Pixels(Decode(t.Build())), (std::vector<std::uint32_t>{0, 0xFF7F7F7Fu, 0}));
+    t.extension = false;
+    EXPECT_EQ(Pixels(Decode(t.Build())), (std::vector<std::uint32_t>{0xFF808080u, 0xFF7F7F7Fu, 0xFF808080u}));
+}
+
+TEST(TgaDecoder, RunLengthPackets) {
+    TgaBytes t;
+    t.imageType = 10;
+    t.depth = 24;
+    t.width = 6;
+    t.descriptor = 0x20;
+    t.pixels = std::string("\x83\x01\x02\x03" "\x01\x0A\x0B\x0C\x0D\x0E\x0F", 11);
+    std::vector<std::uint32_t> want(4, 0xFF030201u);
+    want.push_back(0xFF0C0B0Au);
+    want.push_back(0xFF0F0E0Du);
+    EXPECT_EQ(Pixels(Decode(t.Build())), want);
+    // A packet longer than what is missing is cut; run-length rows follow the row order too.
+    TgaBytes cut = t;
+    cut.pixels = std::string("\xFF\x01\x02\x03", 4);
+    EXPECT_EQ(Pixels(Decode(cut.Build())), std::vector<std::uint32_t>(6, 0xFF030201u));
+    TgaBytes mapped;
+    mapped.colourMapType = 1;
+    mapped.imageType = 9;
+    mapped.depth = 8;
+    mapped.mapLength = 2;
+    mapped.mapEntrySize = 24;
+    mapped.colourMap = std::string("\x00\x00\x00\xFF\xFF\xFF", 6);
+    mapped.width = 2;
+    mapped.height = 2;
+    mapped.pixels = std::string("\x81\x00\x81\x01", 4);  // stored bottom row first
+    EXPECT_EQ(Pixels(Decode(mapped.Build())),
+              (std::vector<std::uint32_t>{0xFFFFFFFFu, 0xFFFFFFFFu, 0xFF000000u, 0xFF000000u}));
+}
+
+TEST(TgaDecoder, RefusesDamagedOrUnsupportedImages) {
+    auto base = [] {
+        TgaBytes t;
+        t.width = 2;
+        t.height = 2;
+        t.pixels = std::string(16, '\x11');
+        return t;
+    };
+    auto mapped = [] {
+        TgaBytes t;
+        t.colourMapType = 1;
+        t.imageType = 1;
+        t.depth = 8;
+        t.mapLength = 2;
+        t.mapEntrySize = 24;
+        t.colourMap = std::string(6, '\x22');
+        t.width = 2;
+        t.pixels = std::string("\x00\x01", 2);
+        return t;
+    };
+    std::vector<std::pair<const char*, TgaBytes>> cases;
+    TgaBytes t = base();
+    t.signature = false;
+    cases.push_back({"TGA 1.0", t});
+    t = base();
+    t.imageType = 0;
+    cases.push_back({"no image", t});
+    t = base();
+    t.pixels.resize(15);
+    cases.push_back({"short pixels", t});
+    t = base();
+    t.depth = 0;
+    cases.push_back({"zero depth", t});
+    t = base();
+    t.depth = 15;
+    cases.push_back({"15-bit depth", t});
+    t = base();
+    t.depth = 40;
+    cases.push_back({"40-bit depth", t});
+    t = base();
+    t.width = t.height = 0xFFFF;
+    cases.push_back({"huge", t});
+    t = base();
+    t.imageType = 10;
+    t.pixels = "\x83\x01\x02\x03";
+    cases.push_back({"run-length data ends early", t});
+    t = base();
+    t.imageType = 10;
+    t.pixels = "\x01\x01\x02\x03";
+    cases.push_back({"raw packet past the end", t});
+    t = base();
+    t.imageType = 10;
+    t.width = t.height = 0xFFFF;
+    t.pixels = "\xFF\x01\x02\x03\x04";
+    cases.push_back({"run length cannot fill a huge image", t});
+    t = mapped();
+    t.mapEntrySize = 16;
+    t.colourMap = std::string(4, '\x22');
+    cases.push_back({"2-byte map entries", t});
+    t = mapped();
+    t.pixels = std::string("\x00\x02", 2);
+    cases.push_back({"index past the map", t});
+    t = mapped();
+    t.mapLength = 60000;
+    t.pixels.clear();
+    cases.push_back({"map past the end", t});
+    for (auto& [what, tga] : cases) EXPECT_EQ(Decode(tga.Build()), nullptr) << what;
+    EXPECT_EQ(Decode(std::string("TRUEVISION-XFILE.")), nullptr);
+    EXPECT_EQ(Pixels(Decode(mapped().Build())), (std::vector<std::uint32_t>{0xFF222222u, 0xFF222222u}));
+}
+
+TEST(TgaDecoder, HostileBytesFailQuietly) {
+    std::vector<std::string> goods;
+    TgaBytes rle;
+    rle.imageType = 10;
+    rle.depth = 24;
+    rle.width = 5;
+    rle.height = 3;
+    rle.pixels = std::string("\x84\x01\x02\x03\x09\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A\x0B\x0C\x0D\x0E\x0F"
+                             "\x10\x11\x12\x13\x14\x15\x16\x17\x18\x19\x1A\x1B\x1C\x1D\x1E", 35);
+    rle.extension = true;
+    goods.push_back(rle.Build());
+    ASSERT_NE(Decode(goods.back()), nullptr);
+    TgaBytes mapped;
+    mapped.colourMapType = 1;
+    mapped.imageType = 9;
+    mapped.depth = 8;
+    mapped.mapLength = 2;
+    mapped.mapEntrySize = 32;
+    mapped.colourMap = std::string(8, '\x22');
+    mapped.width = 4;
+    mapped.height = 2;
+    mapped.pixels = std::string("\x83\x00\x03\x01\x00\x01\x00", 7);
+    goods.push_back(mapped.Build());
+    ASSERT_NE(Decode(goods.back()), nullptr);
+    auto check = [](const std::string& bytes) {
+        auto decoded = Decode(bytes);
+        if (decoded) {
+            EXPECT_FALSE(decoded->IsNull());
+        }
+    };
+    std::mt19937 random(2026);
+    for (const std::string& good : goods) {
+        for (size_t n = 0; n < good.size(); ++n) check(good.substr(0, n));
+        for (int round = 0; round < 400; ++round) {
+            std::string bytes = good;
+            for (int k = 0; k < 1 + static_cast<int>(random() % 3); ++k)
+                bytes[random() % (bytes.size() - 26)] = static_cast<char>(random());
+            check(bytes);
+        }
+    }
+}

@@ -1,0 +1,225 @@
+#include "Source/GameComponent/ViewObject.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Source/Common/MainThread.h"
+#include "Framework/System/Desktop.h"
+#include "Source/Common/ApplicationInfo.h"
+#include "Source/GameComponent/MenuRequest.h"
+#include "Source/GameComponent/ZOrderQueue.h"
+
+using namespace Vorn::GameComponent;
+
+namespace {
+
+// A view that is opaque inside an optional rectangle and logs what reaches it.
+class LoggingView : public ViewObject {
+public:
+    LoggingView(GameObject* parent, std::wstring name, std::vector<std::wstring>& log)
+        : ViewObject(parent), name_(std::move(name)), log_(log) {
+        Show();
+    }
+    bool IsTransparentAt(Marl::Graphics::Point p) override { return !opaque; }
+
+    void OnCursorEnter(ViewObject* sender, const ViewEvent& e) override { Log(L"cursor", e); }
+    void OnMenuCommand(ViewObject* sender, const ViewEvent& e) override { Log(L"menu", e); }
+    void OnInitMenuPopup(ViewObject* sender, const ViewEvent& e) override { Log(L"popup", e); }
+    void OnLeftDown(ViewObject* sender, const ViewEvent& e) override { Log(L"ldown", e); }
+    void OnRightDown(ViewObject* sender, const ViewEvent& e) override { Log(L"rdown", e); }
+    void OnLeftUp(ViewObject* sender, const ViewEvent& e) override { Log(L"lup", e); }
+    void OnRightUp(ViewObject* sender, const ViewEvent& e) override { Log(L"rup", e); }
+    using ViewObject::OnCursorEnter;
+    using ViewObject::OnInitMenuPopup;
+
+    bool opaque = true;
+
+private:
+    void Log(const wchar_t* what, const ViewEvent& e) {
+        log_.push_back(name_ + L" " + what + L" " + std::to_wstring(e.x) + L"," + std::to_wstring(e.y));
+    }
+    std::wstring name_;
+    std::vector<std::wstring>& log_;
+};
+
+LPARAM Point(int x, int y) { return MAKELPARAM(x, y); }
+
+HWND WindowOf(ViewObject& view) { return view.OwnWidget()->Handle(); }
+
+bool IsTopmostWindow(HWND window) { return (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+
+// True when a lies above b in the system's z-order.
+bool Above(HWND a, HWND b) {
+    for (HWND w = GetWindow(a, GW_HWNDNEXT); w != nullptr; w = GetWindow(w, GW_HWNDNEXT))
+        if (w == b) return true;
+    return false;
+}
+
+class ViewObjectTest : public ::testing::Test {
+protected:
+    GameObject root;
+    std::vector<std::wstring> log;
+};
+
+}  // namespace
+
+TEST_F(ViewObjectTest, AViewHasItsOwnQuietWindow) {
+    LoggingView view(&root, L"a", log);
+    HWND window = WindowOf(view);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(view.GetWidget(), view.OwnWidget());
+    EXPECT_EQ(view.GetWindowDevice(), view.OwnWidget());
+    wchar_t title[64];
+    GetWindowTextW(window, title, 64);
+    EXPECT_EQ(std::wstring(title), Vorn::Common::ObjectWindowTitle());
+    EXPECT_EQ(SendMessageW(window, WM_MOUSEACTIVATE, 0, 0), MA_NOACTIVATE);
+    EXPECT_EQ(view.OwnWidget()->GetWindow()->ZOrderFlags(), SWP_NOACTIVATE);
+}
+
+TEST_F(ViewObjectTest, ButtonsReachTheViewUnderThePointWithALocalPoint) {
+    LoggingView back(&root, L"back", log);
+    back.SetRect(0, 0, 100, 100);
+    auto* front = new LoggingView(&back, L"front", log);
+    front->SetRect(10, 20, 30, 30);
+    EXPECT_EQ(front->GetWidget(), nullptr);  // draws into back's window
+
+    HWND window = WindowOf(back);
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, Point(15, 25));
+    SendMessageW(window, WM_LBUTTONUP, 0, Point(15, 25));
+    front->opaque = false;  // a transparent pixel: the receiving view itself
+    SendMessageW(window, WM_RBUTTONDOWN, MK_RBUTTON, Point(15, 25));
+    SendMessageW(window, WM_RBUTTONUP, 0, Point(70, 80));
+    SendMessageW(window, WM_MBUTTONDOWN, MK_MBUTTON, Point(1, 1));  // queued, then dropped
+    front->opaque = true;
+    EXPECT_EQ(back.QueuedEventCount(), 5u);
+    back.DispatchEvents();
+    // The transparency is looked at when the frame thread dispatches.
+    EXPECT_EQ(log, (std::vector<std::wstring>{L"front ldown 5,5", L"front lup 5,5", L"front rdown 5,5",
+                                               L"back rup 70,80"}));
+    EXPECT_EQ(back.QueuedEventCount(), 0u);
+}
+
+TEST_F(ViewObjectTest, ADoubleClickIsAnotherPressAndMenuCommandsReachTheWholeWindow) {
+    LoggingView back(&root, L"back", log);
+    back.SetRect(0, 0, 100, 100);
+    auto* front = new LoggingView(&back, L"front", log);
+    front->SetRect(50, 50, 10, 10);
+    HWND window = WindowOf(back);
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, Point(1, 2));
+    SendMessageW(window, WM_LBUTTONUP, 0, Point(1, 2));
+    SendMessageW(window, WM_LBUTTONDBLCLK, MK_LBUTTON, Point(1, 2));
+    SendMessageW(window, WM_LBUTTONUP, 0, Point(1, 2));
+    SendMessageW(window, WM_COMMAND, 0xA000, 0);
+    back.DispatchEvents();
+    EXPECT_EQ(log, (std::vector<std::wstring>{L"back ldown 1,2", L"back lup 1,2", L"back ldown 1,2", L"back lup 1,2",
+                                               L"back menu 0,0", L"front menu 0,0"}));
+}
+
+TEST_F(ViewObjectTest, EventsQueuedDuringADispatchWaitForTheNextFrame) {
+    class Requeueing : public LoggingView {
+    public:
+        using LoggingView::LoggingView;
+        void OnLeftDown(ViewObject* sender, const ViewEvent& e) override {
+            LoggingView::OnLeftDown(sender, e);
+            SendMessageW(OwnWidget()->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+        }
+    };
+    Requeueing view(&root, L"v", log);
+    view.SetRect(0, 0, 10, 10);
+    SendMessageW(WindowOf(view), WM_LBUTTONDOWN, MK_LBUTTON, Point(1, 1));
+    view.DispatchEvents();
+    EXPECT_EQ(log.size(), 1u);
+    EXPECT_EQ(view.QueuedEventCount(), 1u);
+}
+
+TEST_F(ViewObjectTest, DockingHidesTheOwnWindowAndUndockingBringsItBackTopmost) {
+    LoggingView host(&root, L"host", log);
+    LoggingView guest(&root, L"guest", log);
+    guest.SetTopmost();
+    EXPECT_TRUE(IsTopmostWindow(WindowOf(guest)));
+    EXPECT_DOUBLE_EQ(guest.GetZ(), 1e8);
+
+    guest.InsertIntoParent(&host);
+    EXPECT_EQ(guest.GetWidget(), nullptr);
+    EXPECT_FALSE(IsWindowVisible(WindowOf(guest)));
+    guest.InsertIntoParent(&root);
+    EXPECT_EQ(guest.GetWidget(), guest.OwnWidget());
+    EXPECT_TRUE(IsTopmostWindow(WindowOf(guest)));
+    guest.SetNotTopmost();
+    EXPECT_FALSE(IsTopmostWindow(WindowOf(guest)));
+    DrainZOrderQueue();
+}
+
+TEST_F(ViewObjectTest, AReinsertedViewGoesBelowTheWindowsOfSiblingsInFront) {
+    LoggingView low(&root, L"low", log);
+    LoggingView mid(&root, L"mid", log);
+    LoggingView high(&root, L"high", log);
+    low.SetZ(1);
+    mid.SetZ(2);
+    high.SetZ(3);
+    DrainZOrderQueue();
+    for (ViewObject* v : {&low, &mid, &high}) {
+        v->SetRect(0, 0, 10, 10);
+        v->Render();  // shows the windows
+    }
+    BringWindowToTop(WindowOf(low));
+    low.InsertIntoParent(&root);
+    EXPECT_TRUE(Above(WindowOf(high), WindowOf(mid)));
+    EXPECT_TRUE(Above(WindowOf(mid), WindowOf(low)));
+}
+
+TEST_F(ViewObjectTest, PlacementAndLooks) {
+    LoggingView view(&root, L"v", log);
+    view.SetRect(12.9, 7.2, 40.5, 30.9);
+    Marl::Graphics::Rect g = view.OwnWidget()->Geometry();
+    Marl::Graphics::Point o = Marl::System::VirtualScreenOrigin();
+    EXPECT_EQ(g.left, 12 + o.x);
+    EXPECT_EQ(g.top, 7 + o.y);
+    EXPECT_EQ(g.right, 52 + o.x);
+    EXPECT_EQ(g.bottom, 37 + o.y);
+
+    view.SetAlpha(1.5);
+    EXPECT_DOUBLE_EQ(view.GetAlpha(), 1.0);
+    view.SetAlpha(-0.2);
+    EXPECT_DOUBLE_EQ(view.GetAlpha(), 0.0);
+    view.Render();
+    EXPECT_TRUE(view.IsPainted());
+    view.SetScale(-3);
+    EXPECT_DOUBLE_EQ(view.GetScale(), 0.0);
+    EXPECT_TRUE(view.NeedsPaint());
+}
+
+TEST_F(ViewObjectTest, PrivateMessagesAndTheDisplayChange) {
+    LoggingView view(&root, L"v", log);
+    HWND window = WindowOf(view);
+    Vorn::Common::DisplayChanged = false;
+    SendMessageW(window, WM_DISPLAYCHANGE, 32, MAKELPARAM(800, 600));
+    EXPECT_TRUE(Vorn::Common::DisplayChanged.load());
+    Vorn::Common::DisplayChanged = false;
+
+    SetCursor(LoadCursorW(nullptr, IDC_CROSS));
+    SendMessageW(window, WM_APP + 5, 0, 0);
+    EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_ARROW));
+
+    class MenuView : public LoggingView {
+    public:
+        using LoggingView::LoggingView;
+        void OnMenuRequest(ViewObject* receiver, const ViewEvent& record) override {
+            auto* request = reinterpret_cast<MenuRequest*>(static_cast<uintptr_t>(record.wParam));
+            name = request->menuName;
+            kind = record.kind;
+            delete request;
+        }
+        std::wstring name;
+        int kind = -1;
+    };
+    MenuView target(&root, L"t", log);
+    auto* request = new MenuRequest{&target, L"MainMenu"};
+    SendMessageW(window, WM_APP + 4, reinterpret_cast<WPARAM>(request), MAKELPARAM(1, 1));
+    EXPECT_EQ(target.name, L"MainMenu");
+    EXPECT_EQ(target.kind, ViewEvent::MenuRequestRecord);
+}
