@@ -7,6 +7,7 @@
 #include "Framework/System/ApplicationDirectory.h"
 #include "Framework/Text/Text.h"
 #include "Framework/Threading/Mutex.h"
+#include "Source/Builtins/BuiltinFamilies.h"
 #include "Source/Common/SpeechInput.h"
 #include "Source/GameComponent/MainObject.h"
 #include "Source/GameComponent/ProcessManager.h"
@@ -16,6 +17,8 @@ namespace Vorn {
 using Vorn::Common::MainThread;
 
 MainThread* StartApplication(const Vorn::Common::AppInfo& info, bool& started) {
+    // The name table is complete before any script runs or thread starts.
+    Vorn::Builtins::RegisterBuiltinFamilies();
     auto* mainThread = new MainThread();
     Vorn::Common::PublishAppInfo(info);
     Vorn::Common::StartSpeechInput();

@@ -305,7 +305,7 @@ void ScriptEngine::ApplyTopOperator(std::size_t valueBase) {
 
 Value* ScriptEngine::RecordReference(const Token& token) {
     const Script::ScriptRecord* record = nullptr;
-    if (registry_ != nullptr) record = registry_->RecordAt(static_cast<int>(token.number));
+    if (registry_ != nullptr) record = registry_->RecordAt(NumValue::Truncate(token.number));
     try {
         return MakeFuncObjectValue(record);
     } catch (const ScriptException& error) {

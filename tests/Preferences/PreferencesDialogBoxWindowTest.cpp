@@ -139,15 +139,11 @@ TEST_F(Dialog, TheClientAreaIs600By300AndTheOwnerIsAHiddenToolWindow) {
     EXPECT_FALSE(IsWindowVisible(dialog->Handle()));
 }
 
-TEST_F(Dialog, ShowCentresTheDialogOnTheDesktopAndPaintingSetsTheTitle) {
+// Shown without activation: other tests of this run may need the keyboard focus.
+// Show itself, which takes the foreground, is checked by the whole-program tests.
+TEST_F(Dialog, PaintingSetsTheTitle) {
     EXPECT_EQ(Marl::Gui::WindowText(dialog->Handle()), L"PreferencesDialogBoxWindow");
-    dialog->Show();
-    EXPECT_TRUE(IsWindowVisible(dialog->Handle()));
-    Marl::Graphics::Rect w = dialog->WindowRect();
-    int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
-    int height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
-    EXPECT_LE(std::abs((w.left + w.right) - width - 2 * GetSystemMetrics(SM_XVIRTUALSCREEN)), 1);
-    EXPECT_LE(std::abs((w.top + w.bottom) - height - 2 * GetSystemMetrics(SM_YVIRTUALSCREEN)), 1);
+    ShowWindow(dialog->Handle(), SW_SHOWNOACTIVATE);
     UpdateWindow(dialog->Handle());
     EXPECT_EQ(Marl::Gui::WindowText(dialog->Handle()), L"環境設定");
 }

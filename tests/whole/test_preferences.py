@@ -15,6 +15,7 @@ TEMPLATE = (b"$EDITOR = \"D:\\\\tools\\\\ed.exe\" ## \xe3\x82\xa8\xe3\x83\x87\xe
             b"# a comment line\r\n"
             b"$VIEWER=\"C:\\\\view.exe\" ## Viewer\r\n"
             b"$MAILER=\"\" ## Mailer\r\n")
+BROWSE_TITLE = "テキストファイルを指定"
 OLD_SETTINGS = b"$VIEWER=\"C:\\\\other.exe\"\r\n$GONE=\"x\"\r\n"
 
 
@@ -137,6 +138,12 @@ class PreferencesTests(harness.WholeProgramTest):
         _, lines = harness.wintool("client", TITLE)
         l, t, r, b = (int(v) for v in lines[0].split(","))
         self.assertEqual((r - l, b - t), (600, 300))
+        # Centred on the desktop.
+        width, height = (int(v) for v in subprocess.run(["xdotool", "getdisplaygeometry"], check=True,
+                                                          stdout=subprocess.PIPE).stdout.split())
+        wl, wt, wr, wb = dialogs()[0].rect
+        self.assertLessEqual(abs((wl + wr) - width), 1)
+        self.assertLessEqual(abs((wt + wb) - height), 1)
         shot = harness.screenshot(os.path.join(harness.BUILD, "whole-tests", "preferences-dialog.png"))
         # The client area is painted in the button face; the first label is drawn in dark text.
         blank = brightness(shot, l + 300, t + 220, 100, 40)
@@ -186,6 +193,28 @@ class PreferencesTests(harness.WholeProgramTest):
                 harness.wintool("close", TITLE)
             self.assertEqual(p.wait(20), 0, way)
             self.assertEqual(self.settings_bytes(), OLD_SETTINGS, way)
+
+    def test_browse_puts_the_chosen_file_into_its_row(self):
+        p = self.open_dialog("prefs-browse")
+        chosen = os.path.join(os.path.dirname(self.settings), "tool.exe")
+        open(chosen, "wb").close()
+        click(children()[501])
+        box = harness.wait_until(lambda: [w for w in harness.windows() if w.title == BROWSE_TITLE and w.visible])
+        self.assertEqual(len(box), 1, "the open-file dialog did not show")
+        # Type only once the file-name box has the focus.
+        time.sleep(1.5)
+        harness.screenshot(os.path.join(harness.BUILD, "whole-tests", "preferences-browse.png"))
+        xdotool("type", "--delay", "30", windows_path(chosen))
+        xdotool("key", "Return")
+        shown = harness.wait_until(lambda: children()[301].text == windows_path(chosen), timeout=10)
+        self.assertTrue(shown, children()[301].text)
+        click(children()[0])
+        self.assertEqual(p.wait(20), 0)
+        stored = windows_path(chosen).replace("\\", "\\\\").encode()
+        self.assertEqual(self.settings_bytes(), BOM +
+                         b"$EDITOR=\"D:\\\\tools\\\\ed.exe\"\r\n"
+                         b"$VIEWER=\"" + stored + b"\"\r\n"
+                         b"$MAILER=\"\"\r\n")
 
     def test_enter_escape_and_tab_do_nothing_to_the_dialog(self):
         p = self.open_dialog("prefs-keys")

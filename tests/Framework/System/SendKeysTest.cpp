@@ -107,7 +107,7 @@ struct KeyLog {
 };
 
 LRESULT CALLBACK LoggingProc(HWND window, UINT message, WPARAM w, LPARAM l) {
-    if (message == WM_KEYDOWN || message == WM_KEYUP) {
+    if ((message == WM_KEYDOWN || message == WM_KEYUP) && w == VK_F13) {
         auto* log = reinterpret_cast<KeyLog*>(GetWindowLongPtrW(window, GWLP_USERDATA));
         if (log) log->messages.push_back({message, w});
     }
@@ -125,19 +125,26 @@ TEST(SendKeys, AFocusedWindowReceivesTheKeyDownAndUp) {
     ASSERT_NE(window, nullptr);
     KeyLog log;
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&log));
-    SetForegroundWindow(window);
-    SetFocus(window);
+    // Other tests' windows may take the focus meanwhile: then the keys land
+    // there (F13 types nothing) and the round is tried again.
     MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-
-    // F13 types nothing anywhere, should the focus be elsewhere.
-    EXPECT_EQ(SendKeys(L"F13"), 2);
-    for (int round = 0; round < 100 && log.messages.size() < 2; ++round) {
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
+    for (int attempt = 0; attempt < 10 && log.messages.size() < 2; ++attempt) {
+        log.messages.clear();
+        SetForegroundWindow(window);
+        SetFocus(window);
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+        if (GetFocus() != window) {
+            Sleep(50);
+            continue;
         }
-        Sleep(10);
+        EXPECT_EQ(SendKeys(L"F13"), 2);
+        for (int round = 0; round < 50 && log.messages.size() < 2; ++round) {
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+                TranslateMessage(&message);
+                DispatchMessageW(&message);
+            }
+            Sleep(10);
+        }
     }
     DestroyWindow(window);
     ASSERT_EQ(log.messages.size(), 2u);

@@ -144,3 +144,19 @@ TEST_F(RecordPicks, AReferenceThatCannotBeMadeIsShownAtOnce) {
     Vorn::Common::SetFatalErrorHandler(nullptr);
     EXPECT_EQ(shown, L"許容量を超えた式があります。");
 }
+
+TEST_F(RecordPicks, AReferenceOutsideTheRegistryHasNoRecord) {
+    for (double index : {-1.0, 4.0, 1e20, -1e20}) {
+        const TokenList& list = kept.emplace_back(TokenList{Token(FUNC_BLOCK, L"far", index)});
+        Value* value = engine.EvaluateSetting(list);
+        ASSERT_EQ(value->TypeId(), FuncObjectType);
+        EXPECT_EQ(static_cast<FuncObjectValue*>(value)->Record(), nullptr) << index;
+        EXPECT_EQ(value->ToString(), L"");
+        EXPECT_FALSE(value->ToBool());
+    }
+    ScriptEngine alone;
+    const TokenList& first =
+        kept.emplace_back(TokenList{Token(FUNC_BLOCK, L"a", registry.FindByName(L"a").Index())});
+    EXPECT_EQ(static_cast<FuncObjectValue*>(alone.EvaluateSetting(first))->Record(), nullptr);
+    EXPECT_EQ(engine.EvaluateSetting(first)->ToString(), L"a");
+}

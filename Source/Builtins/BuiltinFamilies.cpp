@@ -1,0 +1,23 @@
+#include "Source/Builtins/BuiltinFamilies.h"
+
+#include "Source/Builtins/ConversionFunctions.h"
+#include "Source/Builtins/MathFunctions.h"
+#include "Source/Builtins/StatusFunctions.h"
+#include "Source/Builtins/StringFunctions.h"
+#include "Source/Builtins/TimeFunctions.h"
+
+namespace Vorn::Builtins {
+
+void RegisterBuiltinFamilies() {
+    static const bool registered = [] {
+        RegisterConversionFunctions();
+        RegisterMathFunctions();
+        RegisterStatusFunctions();
+        RegisterTimeFunctions();
+        RegisterStringFunctions();
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace Vorn::Builtins

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Vorn::Builtins {
+
+// ToInt, ToNum, ToStr, ToBool and ToFixed.
+void RegisterConversionFunctions();
+
+}  // namespace Vorn::Builtins

@@ -1,0 +1,278 @@
+#include "Source/GameComponent/MenuManager.h"
+
+#include <algorithm>
+
+namespace Vorn::GameComponent {
+
+using Marl::Gui::MenuItem;
+using Marl::Gui::MenuWidget;
+
+MenuManager::~MenuManager() {
+    for (auto& [name, widget] : menus_) {
+        if (widget != nullptr) RemoveAllItems(name);
+    }
+    for (auto& [name, widget] : menus_) delete widget;
+    menus_.clear();
+    commands_.clear();
+    groups_.clear();
+}
+
+MenuWidget* MenuManager::NamedMenu(const std::wstring& menu) {
+    MenuWidget*& widget = menus_[menu];
+    if (widget == nullptr) {
+        widget = new MenuWidget();
+        RelinkSubMenus(menu, widget);
+    }
+    return widget;
+}
+
+void MenuManager::RelinkSubMenus(const std::wstring& menu, MenuWidget* widget) {
+    for (auto& [item, name] : subMenuNames_) {
+        if (name == menu) item->SetSubMenu(widget);
+    }
+}
+
+void MenuManager::DestroyMenu(std::map<std::wstring, MenuWidget*>::iterator entry) {
+    if (entry->second != nullptr) {
+        RemoveAllItems(entry->first);
+        RelinkSubMenus(entry->first, nullptr);
+        delete entry->second;
+    }
+    menus_.erase(entry);
+}
+
+void MenuManager::CreateMenu(const std::wstring& menu) {
+    if (menu.empty()) return;
+    auto entry = menus_.find(menu);
+    if (entry != menus_.end()) DestroyMenu(entry);
+    NamedMenu(menu);
+}
+
+void MenuManager::DeleteMenu(const std::wstring& menu) {
+    if (menu.empty()) return;
+    auto entry = menus_.find(menu);
+    if (entry != menus_.end()) DestroyMenu(entry);
+}
+
+MenuWidget* MenuManager::GetMenu(const std::wstring& menu) { return menus_[menu]; }
+
+unsigned MenuManager::InsertionIndex(int index) {
+    // Any index past the end, -1 included, appends.
+    return index < 0 ? ~0u : static_cast<unsigned>(index);
+}
+
+int MenuManager::NewTextItem(const std::wstring& menu, int index, const std::wstring& text, bool checked, int kind,
+                             const TokenList& code, const TokenList& offCode, MenuItem** made) {
+    int id = AllocateMenuCommandId();
+    auto* item = new Marl::Gui::StringMenuItem(text, id, 0);
+    if (checked) item->Check();
+    NamedMenu(menu)->InsertItem(item, InsertionIndex(index));
+    commands_.push_back({id, kind, code, offCode});
+    if (made != nullptr) *made = item;
+    return id;
+}
+
+void MenuManager::InsertItem(const std::wstring& menu, int index, const std::wstring& text, const TokenList& code) {
+    if (menu.empty()) return;
+    NewTextItem(menu, index, text, false, MenuCommand::Plain, code, {}, nullptr);
+}
+
+void MenuManager::InsertCheckItem(const std::wstring& menu, int index, bool checked, const std::wstring& text,
+                                  const TokenList& onCode, const TokenList& offCode) {
+    if (menu.empty()) return;
+    NewTextItem(menu, index, text, checked, MenuCommand::Check, onCode, offCode, nullptr);
+}
+
+void MenuManager::InsertGroupCheckItem(const std::wstring& menu, const std::wstring& group, int index,
+                                       bool selected, const std::wstring& text, const TokenList& code) {
+    if (menu.empty()) return;
+    int id = AllocateMenuCommandId();
+    auto* item = new Marl::Gui::StringMenuItem(text, id, 0);
+    groups_[group].push_back(item);
+    commands_.push_back({id, MenuCommand::Radio, code, {}});
+    if (selected) SelectGroupItem(id);
+    NamedMenu(menu)->InsertItem(item, InsertionIndex(index));
+}
+
+void MenuManager::InsertSubMenu(const std::wstring& menu, int index, const std::wstring& subMenu,
+                                const std::wstring& text) {
+    if (menu.empty()) return;
+    MenuWidget* target = subMenu.empty() ? nullptr : NamedMenu(subMenu);
+    auto* item = new Marl::Gui::SubMenuItem(text, target, 0);
+    if (!subMenu.empty()) subMenuNames_[item] = subMenu;
+    NamedMenu(menu)->InsertItem(item, InsertionIndex(index));
+}
+
+void MenuManager::InsertSeparator(const std::wstring& menu, int index) {
+    if (menu.empty()) return;
+    NamedMenu(menu)->InsertItem(new Marl::Gui::SeparatorMenuItem(), InsertionIndex(index));
+}
+
+void MenuManager::AddItem(const std::wstring& menu, const std::wstring& text, const TokenList& code) {
+    InsertItem(menu, -1, text, code);
+}
+
+void MenuManager::AddCheckItem(const std::wstring& menu, bool checked, const std::wstring& text,
+                               const TokenList& onCode, const TokenList& offCode) {
+    InsertCheckItem(menu, -1, checked, text, onCode, offCode);
+}
+
+void MenuManager::AddGroupCheckItem(const std::wstring& menu, const std::wstring& group, bool selected,
+                                    const std::wstring& text, const TokenList& code) {
+    InsertGroupCheckItem(menu, group, -1, selected, text, code);
+}
+
+void MenuManager::SetItem(const std::wstring& menu, int index, const std::wstring& text, const TokenList& code) {
+    if (!IsValidIndex(menu, index)) return;
+    RemoveItem(menu, index);
+    InsertItem(menu, index, text, code);
+}
+
+void MenuManager::SetCheckItem(const std::wstring& menu, int index, bool checked, const std::wstring& text,
+                               const TokenList& onCode, const TokenList& offCode) {
+    if (!IsValidIndex(menu, index)) return;
+    RemoveItem(menu, index);
+    InsertCheckItem(menu, index, checked, text, onCode, offCode);
+}
+
+void MenuManager::SetGroupCheckItem(const std::wstring& menu, const std::wstring& group, int index, bool selected,
+                                    const std::wstring& text, const TokenList& code) {
+    if (!IsValidIndex(menu, index)) return;
+    RemoveItem(menu, index);
+    InsertGroupCheckItem(menu, group, index, selected, text, code);
+}
+
+void MenuManager::RemoveItem(const std::wstring& menu, int index) {
+    if (menu.empty()) return;
+    if (MenuItem* item = NamedMenu(menu)->RemoveItem(index)) ReleaseItem(item);
+}
+
+void MenuManager::RemoveAllItems(const std::wstring& menu) {
+    if (menu.empty()) return;
+    MenuWidget* widget = NamedMenu(menu);
+    while (MenuItem* item = widget->RemoveItem(0)) ReleaseItem(item);
+}
+
+void MenuManager::ReleaseItem(MenuItem* item) {
+    if (item->CommandId() != -1) {
+        EraseCommand(item->CommandId());
+        ReleaseMenuCommandId(item->CommandId());
+    }
+    LeaveGroup(item);
+    if (item->Kind() == MenuItem::SubMenuKind) item->SetSubMenu(nullptr);
+    subMenuNames_.erase(item);
+    delete item;
+}
+
+void MenuManager::EraseCommand(int commandId) {
+    auto found = std::find_if(commands_.begin(), commands_.end(),
+                              [commandId](const MenuCommand& c) { return c.commandId == commandId; });
+    if (found != commands_.end()) commands_.erase(found);
+}
+
+void MenuManager::LeaveGroup(MenuItem* item) {
+    for (auto group = groups_.begin(); group != groups_.end(); ++group) {
+        auto& members = group->second;
+        auto found = std::find(members.begin(), members.end(), item);
+        if (found == members.end()) continue;
+        members.erase(found);
+        if (members.empty()) groups_.erase(group);
+        return;
+    }
+}
+
+MenuItem* MenuManager::ItemAt(const std::wstring& menu, int index) {
+    if (menu.empty()) return nullptr;
+    MenuWidget* widget = NamedMenu(menu);
+    return index >= 0 && index < widget->ItemCount() ? widget->Item(index) : nullptr;
+}
+
+void MenuManager::EnableItem(const std::wstring& menu, int index) {
+    if (MenuItem* item = ItemAt(menu, index)) item->Enable();
+}
+
+void MenuManager::DisableItem(const std::wstring& menu, int index) {
+    if (MenuItem* item = ItemAt(menu, index)) item->Disable();
+}
+
+void MenuManager::CheckItem(const std::wstring& menu, int index) {
+    if (MenuItem* item = ItemAt(menu, index)) item->Check();
+}
+
+void MenuManager::UncheckItem(const std::wstring& menu, int index) {
+    if (MenuItem* item = ItemAt(menu, index)) item->Uncheck();
+}
+
+void MenuManager::CheckGroupItem(const std::wstring& menu, int index) {
+    if (MenuItem* item = ItemAt(menu, index)) SelectGroupItem(item->CommandId());
+}
+
+int MenuManager::IndexOfItem(const std::wstring& menu, const std::wstring& text) {
+    if (menu.empty()) return -1;
+    MenuWidget* widget = NamedMenu(menu);
+    for (int i = 0; i < widget->ItemCount(); ++i) {
+        if (widget->Item(i)->Text() == text) return i;
+    }
+    return -1;
+}
+
+bool MenuManager::IsValidIndex(const std::wstring& menu, int index) {
+    MenuWidget* widget = menus_[menu];
+    return widget != nullptr && index >= 0 && index < widget->ItemCount();
+}
+
+MenuItem* MenuManager::FindItem(int commandId) const {
+    for (const auto& [name, widget] : menus_) {
+        if (widget == nullptr) continue;
+        for (int i = 0; i < widget->ItemCount(); ++i) {
+            if (widget->Item(i)->CommandId() == commandId) return widget->Item(i);
+        }
+    }
+    return nullptr;
+}
+
+const MenuCommand* MenuManager::FindCommand(int commandId) const {
+    for (const MenuCommand& command : commands_) {
+        if (command.commandId == commandId) return &command;
+    }
+    return nullptr;
+}
+
+void MenuManager::SelectGroupItem(int commandId) {
+    for (auto& [name, members] : groups_) {
+        auto found = std::find_if(members.begin(), members.end(),
+                                  [commandId](MenuItem* item) { return item->CommandId() == commandId; });
+        if (found == members.end()) continue;
+        for (MenuItem* member : members) member->Uncheck();
+        (*found)->Check();
+        return;
+    }
+}
+
+bool MenuManager::RunCommand(int commandId, const CodeRunner& run) {
+    MenuItem* item = FindItem(commandId);
+    const MenuCommand* command = FindCommand(commandId);
+    if (item == nullptr || command == nullptr) return false;
+    // The code may change the menus: run a copy.
+    MenuCommand chosen = *command;
+    switch (chosen.kind) {
+    case MenuCommand::Plain: run(chosen.code); break;
+    case MenuCommand::Check:
+        if (item->IsChecked()) {
+            item->Uncheck();
+            run(chosen.offCode);
+        } else {
+            item->Check();
+            run(chosen.code);
+        }
+        break;
+    case MenuCommand::Radio:
+        SelectGroupItem(commandId);
+        run(chosen.code);
+        break;
+    default: break;
+    }
+    return true;
+}
+
+}  // namespace Vorn::GameComponent

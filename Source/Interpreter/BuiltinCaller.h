@@ -1,0 +1,47 @@
+#pragma once
+#include <initializer_list>
+#include <string>
+
+#include "Source/Interpreter/TokenList.h"
+
+namespace Vorn::Interpreter {
+
+class ScriptEngine;
+class Value;
+
+// What the built-ins need of the character that owns an engine. The
+// character object implements it and installs the lookup from an engine to
+// itself; tests install a fake. Without a lookup no engine has a caller,
+// which is the state of an engine that belongs to no character.
+class BuiltinCaller {
+public:
+    virtual ~BuiltinCaller() = default;
+    // Appends a call that the character runs at the start of its next input
+    // pass, after the calls queued before it.
+    virtual void QueueCommand(TokenList call) = 0;
+};
+
+using CallerLookup = BuiltinCaller* (*)(const ScriptEngine& engine);
+
+// Replaces the lookup; null restores the one that finds no caller.
+void SetCallerLookup(CallerLookup lookup);
+
+// The owner rule: a built-in acting on its character tests this first and,
+// when it is null, returns its default result without reading an argument.
+BuiltinCaller* CallerOf(const ScriptEngine& engine);
+
+// The text-layer rule: outside the Text line of a text layer the text-layer
+// built-ins read nothing and give the empty value.
+bool InTextLine(const ScriptEngine& engine);
+
+enum class QueuedArgument { Number, Text };
+
+// The Cmd rule for the deferred form `name` of the built-in `immediate`:
+// with no caller nothing is read; when the call has arguments but none is
+// given nothing is queued; otherwise the arguments are read now (numbers or
+// texts, in order, all required) and immediate ( ... ) is queued on the
+// caller. The result is always number 0.
+Value* QueueDeferredCall(ScriptEngine& engine, const wchar_t* name, const std::wstring& immediate,
+                         std::initializer_list<QueuedArgument> arguments = {});
+
+}  // namespace Vorn::Interpreter
