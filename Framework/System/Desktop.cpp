@@ -10,12 +10,16 @@ Marl::Graphics::Point VirtualScreenOrigin() {
     return {GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN)};
 }
 
+Marl::Graphics::Rect DesktopRectFrom(Marl::Graphics::Point origin, bool sameDisplayFormat,
+                                     Marl::Graphics::Point virtualSize, Marl::Graphics::Point screenSize) {
+    Marl::Graphics::Point size = sameDisplayFormat ? virtualSize : screenSize;
+    return {origin.x, origin.y, origin.x + size.x, origin.y + size.y};
+}
+
 Marl::Graphics::Rect DesktopRect() {
-    Marl::Graphics::Point origin = VirtualScreenOrigin();
-    bool same = GetSystemMetrics(SM_SAMEDISPLAYFORMAT) != 0;
-    int width = GetSystemMetrics(same ? SM_CXVIRTUALSCREEN : SM_CXSCREEN);
-    int height = GetSystemMetrics(same ? SM_CYVIRTUALSCREEN : SM_CYSCREEN);
-    return {origin.x, origin.y, origin.x + width, origin.y + height};
+    return DesktopRectFrom(VirtualScreenOrigin(), GetSystemMetrics(SM_SAMEDISPLAYFORMAT) != 0,
+                           {GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)},
+                           {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
 }
 
 Marl::Graphics::Point CursorPosition() {

@@ -25,9 +25,11 @@ bool EnablePrivilege(void* process, bool enable, const std::wstring& privilege) 
     return ok;
 }
 
-bool ExitWindows() {
+bool ExitWindows() { return ExitWindows(GetCurrentProcess()); }
+
+bool ExitWindows(void* process) {
     unsigned flags = static_cast<unsigned>(ExitWindowsFlags.load());
-    if (!EnablePrivilege(GetCurrentProcess(), true, L"SeShutdownPrivilege")) return false;
+    if (!EnablePrivilege(process, true, L"SeShutdownPrivilege")) return false;
     return Actions().ExitWindowsEx(flags, 0);
 }
 

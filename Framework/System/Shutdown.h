@@ -17,5 +17,7 @@ extern std::atomic<int> ExitWindowsFlags;
 bool EnablePrivilege(void* process, bool enable, const std::wstring& privilege);
 // Enables the shutdown privilege, then asks Windows to end with the flags.
 bool ExitWindows();
+// The same with the privilege taken from the given process's token.
+bool ExitWindows(void* process);
 
 }  // namespace Marl::System

@@ -1,24 +1,11 @@
 #include "Source/GameComponent/CodeRunners.h"
 
+#include "Source/GameComponent/ScopePush.h"
 #include "Source/Interpreter/ScriptEngine.h"
 #include "Source/Script/ScriptRecord.h"
 #include "Source/Script/SectionKind.h"
 
 namespace Vorn::GameComponent {
-
-namespace {
-// Pops on every way out, so that a script error leaves the chain as it was.
-class ScopePush {
-public:
-    ScopePush(Interpreter::ScriptEngine& engine, Interpreter::ParamScope& scope) : engine_(engine) {
-        engine_.PushScope(scope);
-    }
-    ~ScopePush() { engine_.PopScope(); }
-
-private:
-    Interpreter::ScriptEngine& engine_;
-};
-}  // namespace
 
 void RunCodeInit(Interpreter::ScriptEngine& engine, const Script::ScriptRecord* record) {
     if (record == nullptr) return;

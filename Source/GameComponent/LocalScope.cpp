@@ -6,11 +6,7 @@
 
 namespace Vorn::GameComponent {
 
-LocalScope::LocalScope(Interpreter::ScriptEngine& engine) : engine_(engine), scope_(L"local") {
-    engine_.PushScope(scope_);
-}
-
-LocalScope::~LocalScope() { engine_.PopScope(); }
+LocalScope::LocalScope(Interpreter::ScriptEngine& engine) : scope_(L"local"), push_(engine, scope_) {}
 
 std::wstring EvaluateTextInLocalScope(Interpreter::ScriptEngine& engine, const Script::ScriptRecord& record) {
     LocalScope local(engine);

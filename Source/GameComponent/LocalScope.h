@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "Source/GameComponent/ScopePush.h"
 #include "Source/Interpreter/ParamScope.h"
 
 namespace Vorn::Interpreter {
@@ -18,14 +19,13 @@ namespace Vorn::GameComponent {
 class LocalScope {
 public:
     explicit LocalScope(Interpreter::ScriptEngine& engine);
-    ~LocalScope();
     LocalScope(const LocalScope&) = delete;
     LocalScope& operator=(const LocalScope&) = delete;
     Interpreter::ParamScope& Scope() { return scope_; }
 
 private:
-    Interpreter::ScriptEngine& engine_;
     Interpreter::ParamScope scope_;
+    ScopePush push_;
 };
 
 // Config key 2 (BalloonName) as text, read in a local scope.

@@ -39,8 +39,8 @@ enum class QueuedArgument { Number, Text };
 // The Cmd rule for the deferred form `name` of the built-in `immediate`:
 // with no caller nothing is read; when the call has arguments but none is
 // given nothing is queued; otherwise the arguments are read now (numbers or
-// texts, in order, all required) and immediate ( ... ) is queued on the
-// caller. The result is always number 0.
+// texts, in order, all required; a queued call holds at most two) and
+// immediate ( ... ) is queued on the caller. The result is always number 0.
 Value* QueueDeferredCall(ScriptEngine& engine, const wchar_t* name, const std::wstring& immediate,
                          std::initializer_list<QueuedArgument> arguments = {});
 

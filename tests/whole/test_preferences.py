@@ -110,7 +110,8 @@ class PreferencesTests(harness.WholeProgramTest):
         template = windows_path(os.path.join(folder, "template.txt"))
         with open(os.path.join(folder, "template.txt"), "wb") as f:
             f.write(TEMPLATE)
-        for args in ([], [template], [template, ""]):
+        settings = windows_path(os.path.join(folder, "settings.txt"))
+        for args in ([], [template], [template, ""], ["", settings]):
             p = self.run_preferences(folder, *args)
             self.assertEqual(p.wait(30), 0, args)
             self.assertEqual(dialogs(), [], args)
@@ -178,6 +179,21 @@ class PreferencesTests(harness.WholeProgramTest):
                          b"$EDITOR=\"D:\\\\tools\\\\ed.exe\"\r\n"
                          b"$VIEWER=\"C:\\\\view.exe\"\r\n"
                          b"$MAILER=\"\"\r\n")
+
+    def test_ok_on_a_read_only_settings_file_leaves_it_whole(self):
+        p = self.open_dialog("prefs-read-only")
+        os.chmod(self.settings, 0o444)
+        try:
+            rows = children()
+            click(rows[302])
+            xdotool("type", "--delay", "30", "new")
+            click(rows[0])
+            self.assertEqual(p.wait(20), 0)
+            self.assertEqual(self.settings_bytes(), OLD_SETTINGS)
+            folder = os.path.dirname(self.settings)
+            self.assertEqual(sorted(os.listdir(folder)), ["Preferences.exe", "settings.txt", "template.txt"])
+        finally:
+            os.chmod(self.settings, 0o644)
 
     def test_cancel_and_closing_leave_the_file_as_it_was(self):
         for way in ("cancel", "close"):

@@ -19,6 +19,20 @@ TEST(Desktop, RectStartsAtTheVirtualOriginAndHasTheScreensSize) {
     EXPECT_EQ(rect.bottom - rect.top, GetSystemMetrics(SM_CYVIRTUALSCREEN));
 }
 
+TEST(Desktop, MixedColourFormatsGiveThePrimarySizeAtTheVirtualOrigin) {
+    struct Case {
+        bool same;
+        Marl::Graphics::Rect rect;
+    } cases[] = {{true, {-1280, -200, 1920, 1024}}, {false, {-1280, -200, 640, 880}}};
+    for (const Case& c : cases) {
+        Marl::Graphics::Rect r = DesktopRectFrom({-1280, -200}, c.same, {3200, 1224}, {1920, 1080});
+        EXPECT_EQ(r.left, c.rect.left);
+        EXPECT_EQ(r.top, c.rect.top);
+        EXPECT_EQ(r.right, c.rect.right);
+        EXPECT_EQ(r.bottom, c.rect.bottom);
+    }
+}
+
 TEST(Desktop, NoButtonIsHeldOnAnIdleDesktop) {
     IsPrimaryButtonDown();  // clears the pressed-since-last-call bit
     EXPECT_FALSE(IsPrimaryButtonDown());

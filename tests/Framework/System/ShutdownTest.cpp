@@ -40,4 +40,12 @@ TEST(Shutdown, ExitWindowsAsksWithTheWantedFlagsThroughTheSeam) {
     EXPECT_FALSE(ExitWindows());
 }
 
+TEST(Shutdown, WithoutThePrivilegeWindowsIsNeverAsked) {
+    TestSupport::FakeSystemActions actions;
+    ExitWindowsFlags = 1;
+    EXPECT_FALSE(ExitWindows(nullptr));
+    ExitWindowsFlags = NoExitWindowsAction;
+    EXPECT_TRUE(actions.calls.empty());
+}
+
 }  // namespace

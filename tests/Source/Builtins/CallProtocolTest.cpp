@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "BuiltinFixture.h"
+#include "Source/Interpreter/ScriptException.h"
+#include "Source/Script/ScriptLexer.h"
 #include "Source/Interpreter/ScriptFixture.h"
 
 using namespace BuiltinsTest;
@@ -63,4 +65,19 @@ TEST_F(CallProtocol, CutOffCallFailsAfterItsArgumentsRan) {
     // A missing required argument fails after the ones before it ran.
     EXPECT_EQ(EvalError(L"IndexOfStr($a = 7)"), L"呼び出された命令IndexOfStrの記述が不正です。");
     EXPECT_EQ(Variable(L"$a"), L"num 7");
+}
+
+TEST_F(CallProtocol, ResultsComeFromTheStatementsPools) {
+    Vorn::Interpreter::ScriptEngine small(4);
+    const Vorn::Interpreter::TokenList fits = Vorn::Script::ScriptLexer::Tokenize(L"ToStr(1) + ToStr(2)");
+    EXPECT_EQ(small.EvaluateSetting(fits)->ToString(), L"12");
+    const Vorn::Interpreter::TokenList full = Vorn::Script::ScriptLexer::Tokenize(L"ToStr(1) + ToStr(2) + ToStr(3)");
+    try {
+        small.EvaluateSetting(full);
+        ADD_FAILURE() << "no message";
+    } catch (const Vorn::Interpreter::ScriptException& error) {
+        EXPECT_EQ(error.Message(), L"許容量を超えた式があります。");
+    }
+    // The next evaluation starts with empty pools.
+    EXPECT_EQ(small.EvaluateSetting(fits)->ToString(), L"12");
 }

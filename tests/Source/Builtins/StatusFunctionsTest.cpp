@@ -22,7 +22,8 @@ TEST_F(Status, MemoryFiguresByKey) {
                              L"TotalPageFile", L"FreePageFile", L"UsedPageFile", L"TotalVirtual",
                              L"FreeVirtual",   L"UsedVirtual",  L"FreeExtendedVirtual"};
     for (const wchar_t* key : keys)
-        EXPECT_EQ(Number(L"GetMemoryStatus(\"" + std::wstring(key) + L"\")"), Figure(key)) << testing::PrintToString(std::wstring(key));
+        EXPECT_EQ(Number(L"GetMemoryStatus(\"" + std::wstring(key) + L"\")"), Figure(key))
+            << testing::PrintToString(std::wstring(key));
     EXPECT_GT(Number(L"GetMemoryStatus(\"Total\")"), 0);
     // Any other key, in any other case, and no key at all give the load.
     const double load = Figure(L"UsageRate");

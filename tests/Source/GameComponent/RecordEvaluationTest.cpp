@@ -8,6 +8,7 @@
 #include "Source/GameComponent/LocalScope.h"
 #include "Source/GameComponent/MotionSettings.h"
 #include "Source/GameComponent/NamedConstants.h"
+#include "Source/Interpreter/ScriptException.h"
 #include "Source/Script/SectionKind.h"
 
 using namespace Vorn::GameComponent;
@@ -54,6 +55,15 @@ Flip = NONE
 FuncName = still
 ImageName = "still.png"
 </SET_CONFIG>
+</FUNC_MOTION_REG>
+<FUNC_MOTION_REG>
+<SET_CONFIG>
+FuncName = broken
+ImageName = "x" + nothingHere
+</SET_CONFIG>
+<SET_CODE_INIT>
+$undeclared = 1
+</SET_CODE_INIT>
 </FUNC_MOTION_REG>
 <FUNC_HIT_AREA_REG>
 <SET_CONFIG>
@@ -262,4 +272,16 @@ TEST(NamedConstants, TablesAndTheirValues) {
     EXPECT_EQ(scope.FindLocal(L"FORCE").kind, NUMBER);
     EXPECT_EQ(scope.FindLocal(L"FORCE").number, 2.0);
     DefineConstants(nullptr, CallTypeName());
+}
+
+TEST_F(RecordEvaluation, AScriptErrorLeavesTheScopeChainAsItWas) {
+    EXPECT_THROW(RunCodeInit(engine, &Record(L"broken")), Vorn::Interpreter::ScriptException);
+    EXPECT_EQ(engine.CurrentScope(), &obj);
+    MotionSettings settings;
+    {
+        LocalScope local(engine);
+        EXPECT_THROW(settings.Read(engine, Record(L"broken")), Vorn::Interpreter::ScriptException);
+    }
+    EXPECT_EQ(engine.CurrentScope(), &obj);
+    EXPECT_EQ(obj.Parent(), nullptr);
 }

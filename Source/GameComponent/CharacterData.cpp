@@ -1,0 +1,75 @@
+#include "Source/GameComponent/CharacterData.h"
+
+#include "Framework/Graphics/Image32.h"
+#include "Framework/Graphics/ImageExtension.h"
+#include "Framework/System/ApplicationDirectory.h"
+#include "Framework/Text/TextCache.h"
+#include "Source/Common/ApplicationInfo.h"
+#include "Source/Common/FatalError.h"
+#include "Source/Common/UserData.h"
+#include "Source/GameComponent/DefinitionFiles.h"
+#include "Source/GameComponent/ResourceNames.h"
+#include "Source/Interpreter/ScriptException.h"
+
+namespace Vorn::GameComponent {
+
+CharacterData::CharacterData(std::wstring name)
+    : CharacterData(std::move(name), Marl::System::ApplicationDirectory() + L"\\Data") {}
+
+CharacterData::CharacterData(std::wstring name, const std::wstring& dataFolder)
+    : name_(std::move(name)),
+      assets_(dataFolder + L"\\" + name_, Common::MakeAppInfo().packagePassword),
+      params_(name_) {
+    Load();
+    LoadParams();
+}
+
+CharacterData::~CharacterData() { SaveParams(); }
+
+void CharacterData::Load() {
+    LoadDefinitions();
+    try {
+        CheckImages();
+        CheckSounds();
+        CheckCursors();
+    } catch (const Interpreter::ScriptException& e) {
+        Common::ShowFatalError(e.Message());
+    }
+}
+
+void CharacterData::LoadDefinitions() {
+    LoadDefinitionFiles(registry_, assets_.ListFiles(L""), [this](const std::wstring& name) {
+        Marl::Text::LineList* lines = assets_.GetTextLines(name);
+        return lines != nullptr ? std::vector<std::wstring>(*lines) : std::vector<std::wstring>();
+    });
+    // The lines are parsed; only the records are kept.
+    assets_.TextCache().Clear();
+}
+
+void CharacterData::CheckImages() {
+    std::vector<std::wstring> pictures = {Marl::Graphics::ImageExtension(0), Marl::Graphics::ImageExtension(1)};
+    CheckResourceNames(ImageNamesToCheck(registry_), pictures, [this](const std::wstring& name) {
+        Marl::Graphics::Image32* image = assets_.GetImage(name);
+        if (image == nullptr) return false;
+        // Converted once here, before any order draws it.
+        Marl::Graphics::PixelBuffer* buffer = image->Buffer();
+        if (buffer != nullptr && buffer->Format() != 6 && buffer->Format() != 7) buffer->Premultiply();
+        return true;
+    });
+}
+
+void CharacterData::CheckSounds() {
+    CheckResourceNames(SoundNamesToCheck(registry_), {L".wav"},
+                       [this](const std::wstring& name) { return assets_.GetSound(name) != nullptr; });
+}
+
+void CharacterData::CheckCursors() {
+    CheckResourceNames(CursorNamesToCheck(registry_), {},
+                       [this](const std::wstring& name) { return assets_.GetCursor(name) != nullptr; });
+}
+
+std::wstring CharacterData::UserStoreDirectory(const std::wstring& name) {
+    return Common::UserDataDirectory() + L"\\Data\\" + name;
+}
+
+}  // namespace Vorn::GameComponent

@@ -1,0 +1,81 @@
+#include "Source/GameComponent/CharacterData.h"
+
+#include <gtest/gtest.h>
+
+#include "RecordFixture.h"
+#include "Source/GameComponent/StoreLocation.h"
+#include "Source/Script/RecordKind.h"
+#include "support/TempFolder.h"
+
+using namespace Vorn::GameComponent;
+using RecordTest::FatalShown;
+
+namespace {
+
+class TempStore : public StoreLocation {
+public:
+    explicit TempStore(const TestSupport::TempFolder& root) : root_(root) { SetStoreLocation(this); }
+    ~TempStore() override { SetStoreLocation(nullptr); }
+    std::wstring ProgramFolder() override { return root_.Path(); }
+    std::wstring UserFolder() override { return root_.Path(); }
+    bool CanCreateFilesIn(const std::wstring&) override { return true; }
+
+private:
+    const TestSupport::TempFolder& root_;
+};
+
+const char* const Initial =
+    "<FUNC_INITIAL_REG>\n<SET_CONFIG>\nFuncName = \"main\"\n</SET_CONFIG>\n</FUNC_INITIAL_REG>\n";
+
+class CharacterDataObject : public testing::Test {
+protected:
+    CharacterDataObject() : store(root) { Vorn::Common::SetFatalErrorHandler(&handler); }
+    ~CharacterDataObject() override { Vorn::Common::SetFatalErrorHandler(nullptr); }
+
+    std::wstring LoadError(const std::wstring& name) {
+        try {
+            CharacterData data(name, root / L"Data");
+        } catch (const FatalShown& shown) {
+            return shown.message;
+        }
+        return L"(none)";
+    }
+
+    TestSupport::TempFolder root;
+    TempStore store;
+    RecordTest::ThrowingFatalHandler handler;
+};
+
+}  // namespace
+
+TEST_F(CharacterDataObject, EveryDefinitionFileOfTheFolderGoesIntoOneRegistry) {
+    root.WriteFile(L"Data\\moth\\a.func", Initial);
+    root.WriteFile(L"Data\\moth\\sub\\b.FUNC",
+                   "<FUNC_MOTION_REG>\n<SET_CONFIG>\nFuncName = fly\nImageName = \"fly.bmp\"\n</SET_CONFIG>\n"
+                   "</FUNC_MOTION_REG>\n");
+    root.WriteFile(L"Data\\moth\\readme.txt", "<FUNC_MOTION_REG>");
+    CharacterData data(L"moth", root / L"Data");
+    EXPECT_EQ(data.Name(), L"moth");
+    EXPECT_EQ(data.Registry().Count(), 2);
+    EXPECT_EQ(data.Registry().FindByName(L"fly").Kind(), Vorn::Script::MOTION_REG);
+}
+
+TEST_F(CharacterDataObject, AMissingPictureStopsTheLoadWithItsName) {
+    root.WriteFile(L"Data\\moth\\a.func", Initial);
+    root.WriteFile(L"Data\\moth\\m.func",
+                   "<FUNC_MOTION_REG>\n<SET_CONFIG>\nFuncName = fly\nImageName = \"wings.png\"\n</SET_CONFIG>\n"
+                   "</FUNC_MOTION_REG>\n");
+    EXPECT_EQ(LoadError(L"moth"), L"wings.png が見つかりません。");
+}
+
+TEST_F(CharacterDataObject, SavedValuesAreWrittenWhenTheDataGoesAndReadWhenItComes) {
+    root.WriteFile(L"Data\\moth\\a.func", Initial);
+    {
+        CharacterData data(L"moth", root / L"Data");
+        data.ValueStore()[L"visits"] = Vorn::Interpreter::MakeNumberToken(4);
+    }
+    CharacterData again(L"moth", root / L"Data");
+    ASSERT_EQ(again.ValueStore().count(L"visits"), 1u);
+    EXPECT_EQ(again.ValueStore()[L"visits"].number, 4.0);
+    EXPECT_NE(CharacterData::ParamScrambleSeed(), 0u);
+}
