@@ -55,6 +55,11 @@ public:
 
     static unsigned __stdcall ThreadEntry(void* argument);
 
+protected:
+    // For a thread that must count as busy from its start on, before its
+    // body begins (someone may reap it in between).
+    void SetBusy(bool busy) { busy_ = busy; }
+
 private:
     void WaitAndForget();
 

@@ -1,11 +1,39 @@
 #pragma once
+#include <memory>
+#include <vector>
+
+#include "Framework/Threading/CriticalSection.h"
+#include "Source/GameComponent/ProcessRequest.h"
 
 namespace Vorn::GameComponent {
 
-// Keeps the programs that scripts launched.
+class ProcessThread;
+
+// Guards the list of launched programs: the frame thread launches and
+// raises, the user-interface thread raises and closes, and the programs'
+// own threads end on their own.
+extern Marl::Threading::CriticalSection ProcessListLock;
+
+// Keeps the programs that scripts launched, one waiting thread each.
 class ProcessManager {
 public:
-    virtual ~ProcessManager() = default;
+    ProcessManager() = default;
+    // Asks every program still running to close and waits for them all.
+    virtual ~ProcessManager();
+    ProcessManager(const ProcessManager&) = delete;
+    ProcessManager& operator=(const ProcessManager&) = delete;
+
+    void Launch(ProcessRequest request);
+    // Brings the first window of every running launched program to the front.
+    void RaiseWindows();
+    void CloseAll();
+    size_t Count();
+
+private:
+    // With the lock held: forgets every thread whose body has returned.
+    void Reap();
+
+    std::vector<std::shared_ptr<ProcessThread>> threads_;
 };
 
 // Made before WinMain runs; deleted by the tear-down.

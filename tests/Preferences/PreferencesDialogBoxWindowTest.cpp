@@ -235,3 +235,23 @@ TEST(DialogWithoutFiles, DestroyingTheDialogTakesBothWindows) {
     EXPECT_FALSE(IsWindow(window));
     EXPECT_FALSE(IsWindow(owner));
 }
+
+// With more than 200 rows the edit ids run into the browse ids; the edit box wins.
+TEST(DialogWithManyRows, AnIdSharedByAnEditBoxAndABrowseButtonCountsAsTheEditBox) {
+    TestSupport::TempFolder folder;
+    std::string lines;
+    for (int i = 0; i < 201; ++i) lines += "$K" + std::to_string(i) + "=\"v\" ## row\r\n";
+    folder.WriteFile(L"template.txt", lines);
+    PreferencesDialogBoxWindow dialog(folder / L"template.txt", folder / L"settings.txt");
+    ASSERT_EQ(dialog.EditBoxes().size(), 201u);
+    HWND lastEdit = dialog.EditBoxes()[200];
+    EXPECT_EQ(GetDlgCtrlID(lastEdit), 500);
+    SetWindowTextW(lastEdit, L"C:\\\\last.exe");
+    // A click code on the shared id opens no file dialog: it is an edit notification and is ignored.
+    SendMessageW(dialog.Handle(), WM_COMMAND, MAKEWPARAM(500, BN_CLICKED), reinterpret_cast<LPARAM>(lastEdit));
+    EXPECT_EQ(dialog.Entries()[200].value, L"v");
+    SendMessageW(dialog.Handle(), WM_COMMAND, MAKEWPARAM(500, EN_KILLFOCUS), reinterpret_cast<LPARAM>(lastEdit));
+    EXPECT_EQ(dialog.Entries()[200].value, L"C:\\\\last.exe");
+    EXPECT_EQ(dialog.Entries()[0].value, L"v");
+    EXPECT_EQ(Marl::Gui::WindowText(lastEdit), L"C:\\last.exe");
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include <atomic>
+
+#include "Framework/System/LaunchedProgram.h"
+#include "Framework/Threading/Thread.h"
+#include "Source/GameComponent/ProcessRequest.h"
+
+namespace Vorn::GameComponent {
+
+// Starts one launched program, waits for it to end and reports its end.
+class ProcessThread : public Marl::Threading::Thread {
+public:
+    explicit ProcessThread(ProcessRequest request) : request_(std::move(request)) {}
+    ~ProcessThread() override;
+
+    using Marl::Threading::Thread::Start;
+    // Refuses an empty program path, and code without a requester.
+    bool Start() override;
+    void Run() override;
+
+    // 0 until the program has started; read from other threads.
+    unsigned ProcessId() const { return processId_; }
+
+private:
+    ProcessRequest request_;
+    Marl::System::LaunchedProgram program_;
+    std::atomic<unsigned> processId_{0};
+};
+
+}  // namespace Vorn::GameComponent

@@ -1,0 +1,120 @@
+#include "Source/GameComponent/ProcessManager.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "Framework/System/ApplicationDirectory.h"
+#include "Framework/System/LaunchedProgram.h"
+
+using namespace Vorn::GameComponent;
+
+namespace {
+
+std::mutex deliveredLock;
+std::vector<std::wstring> delivered;
+
+void RecordDelivery(CharacterObject* requester, const Vorn::Interpreter::TokenList& code) {
+    std::lock_guard<std::mutex> lock(deliveredLock);
+    delivered.push_back(code.empty() ? L"" : code[0].text);
+}
+
+std::vector<std::wstring> Delivered() {
+    std::lock_guard<std::mutex> lock(deliveredLock);
+    return delivered;
+}
+
+// Only passed through to the delivery.
+CharacterObject* const Asker = reinterpret_cast<CharacterObject*>(0x1000);
+
+std::wstring Tool() { return Marl::System::ApplicationDirectory() + L"\\wintool.exe"; }
+
+ProcessRequest Request(const std::wstring& arguments, const wchar_t* code, CharacterObject* requester = Asker) {
+    ProcessRequest request;
+    request.programPath = Tool();
+    request.commandLine = L"wintool " + arguments;
+    request.requester = requester;
+    if (code != nullptr) request.code = {Vorn::Interpreter::MakeStringToken(code)};
+    return request;
+}
+
+HWND WaitForWindow(const wchar_t* title) {
+    for (int i = 0; i < 500; ++i) {
+        if (HWND w = FindWindowW(L"STATIC", title)) return w;
+        Sleep(20);
+    }
+    return nullptr;
+}
+
+bool WaitUntilEmpty(ProcessManager& manager) {
+    for (int i = 0; i < 500; ++i) {
+        if (manager.Count() == 0) return true;
+        Sleep(20);
+    }
+    return false;
+}
+
+class ProcessManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        delivered.clear();
+        SetProgramEndDelivery(&RecordDelivery);
+    }
+    void TearDown() override { SetProgramEndDelivery(nullptr); }
+};
+
+}  // namespace
+
+TEST_F(ProcessManagerTest, RefusedAndFailedStartsRunNoCode) {
+    ProcessManager manager;
+    ProcessRequest empty = Request(L"", L"a");
+    empty.programPath.clear();
+    manager.Launch(std::move(empty));
+    manager.Launch(Request(L"", L"b", nullptr));  // code but nobody to tell
+    ProcessRequest missing = Request(L"", L"c");
+    missing.programPath = Marl::System::ApplicationDirectory() + L"\\no such program.exe";
+    manager.Launch(std::move(missing));
+    EXPECT_TRUE(WaitUntilEmpty(manager));
+    EXPECT_TRUE(Delivered().empty());
+}
+
+TEST_F(ProcessManagerTest, AProgramsEndHandsItsCodeToTheRequester) {
+    ProcessManager manager;
+    manager.Launch(Request(L"", L"ended"));  // the tool ends at once (usage)
+    EXPECT_TRUE(WaitUntilEmpty(manager));
+    EXPECT_EQ(Delivered(), std::vector<std::wstring>{L"ended"});
+}
+
+TEST_F(ProcessManagerTest, LaunchesDoNotWaitAndTearDownClosesEveryProgram) {
+    {
+        ProcessManager manager;
+        manager.Launch(Request(L"window lm-one 60000", L"one"));
+        manager.Launch(Request(L"window lm-two 60000", L"two"));
+        EXPECT_NE(WaitForWindow(L"lm-one"), nullptr);
+        EXPECT_NE(WaitForWindow(L"lm-two"), nullptr);
+        EXPECT_EQ(manager.Count(), 2u);
+        EXPECT_TRUE(Delivered().empty());
+    }  // closes both and waits for them
+    std::vector<std::wstring> ends = Delivered();
+    std::sort(ends.begin(), ends.end());
+    EXPECT_EQ(ends, (std::vector<std::wstring>{L"one", L"two"}));
+    EXPECT_EQ(FindWindowW(L"STATIC", L"lm-one"), nullptr);
+}
+
+TEST_F(ProcessManagerTest, RaisingShowsAProgramsWindowWithoutLeavingItTopmost) {
+    ProcessManager manager;
+    manager.Launch(Request(L"window lm-raise 60000", L"r"));
+    HWND window = WaitForWindow(L"lm-raise");
+    ASSERT_NE(window, nullptr);
+    ShowWindow(window, SW_HIDE);
+    manager.RaiseWindows();
+    EXPECT_TRUE(IsWindowVisible(window));
+    EXPECT_EQ(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+    manager.CloseAll();
+    EXPECT_EQ(manager.Count(), 0u);
+}
