@@ -1,10 +1,12 @@
 #include "Source/Builtins/BuiltinFamilies.h"
 
 #include "Source/Builtins/ConversionFunctions.h"
+#include "Source/Builtins/EventFunctions.h"
 #include "Source/Builtins/MathFunctions.h"
 #include "Source/Builtins/StatusFunctions.h"
 #include "Source/Builtins/StringFunctions.h"
 #include "Source/Builtins/TimeFunctions.h"
+#include "Source/Builtins/ValueFunctions.h"
 
 namespace Vorn::Builtins {
 
@@ -15,6 +17,8 @@ void RegisterBuiltinFamilies() {
         RegisterStatusFunctions();
         RegisterTimeFunctions();
         RegisterStringFunctions();
+        RegisterValueFunctions();
+        RegisterEventFunctions();
         return true;
     }();
     (void)registered;
