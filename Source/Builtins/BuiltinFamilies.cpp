@@ -2,9 +2,12 @@
 
 #include "Source/Builtins/ConversionFunctions.h"
 #include "Source/Builtins/EventFunctions.h"
+#include "Source/Builtins/FolderFunctions.h"
 #include "Source/Builtins/MathFunctions.h"
+#include "Source/Builtins/ProcessFunctions.h"
 #include "Source/Builtins/StatusFunctions.h"
 #include "Source/Builtins/StringFunctions.h"
+#include "Source/Builtins/SystemFunctions.h"
 #include "Source/Builtins/TimeFunctions.h"
 #include "Source/Builtins/ValueFunctions.h"
 
@@ -19,6 +22,9 @@ void RegisterBuiltinFamilies() {
         RegisterStringFunctions();
         RegisterValueFunctions();
         RegisterEventFunctions();
+        RegisterProcessFunctions();
+        RegisterFolderFunctions();
+        RegisterSystemFunctions();
         return true;
     }();
     (void)registered;

@@ -45,6 +45,11 @@ public:
     }
     // The FuncName of the current order record; "" when none.
     virtual std::wstring CurrentFuncName() const { return {}; }
+
+    // The character's name and its data folder (the base of its asset
+    // store); "" when not known.
+    virtual std::wstring CharacterName() const { return std::wstring(); }
+    virtual std::wstring DataDirectory() const { return std::wstring(); }
 };
 
 using CallerLookup = BuiltinCaller* (*)(const ScriptEngine& engine);
