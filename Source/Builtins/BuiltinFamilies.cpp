@@ -1,5 +1,6 @@
 #include "Source/Builtins/BuiltinFamilies.h"
 
+#include "Source/Builtins/ApplicationFunctions.h"
 #include "Source/Builtins/ConversionFunctions.h"
 #include "Source/Builtins/MathFunctions.h"
 #include "Source/Builtins/StatusFunctions.h"
@@ -15,6 +16,7 @@ void RegisterBuiltinFamilies() {
         RegisterStatusFunctions();
         RegisterTimeFunctions();
         RegisterStringFunctions();
+        RegisterApplicationFunctions();
         return true;
     }();
     (void)registered;
