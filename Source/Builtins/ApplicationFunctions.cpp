@@ -5,7 +5,7 @@
 #include "Framework/IO/AssetStore.h"
 #include "Source/Builtins/ApplicationCaller.h"
 #include "Source/Builtins/StatusFunctions.h"
-#include "Source/Common/MainThread.h"
+#include "Source/Builtins/SystemFunctions.h"
 #include "Source/Common/SpeechInput.h"
 #include "Source/GameComponent/PreparedImage.h"
 #include "Source/Interpreter/BuiltinArguments.h"
@@ -22,7 +22,6 @@ using Marl::Speech::Recognition::SpeechRecognitionEngine;
 
 namespace {
 
-std::atomic<CharacterExitRequest> exitRequest{nullptr};
 std::atomic<SpeechRecognitionEngine*> speechOverride{nullptr};
 
 SpeechRecognitionEngine& Speech() {
@@ -76,13 +75,6 @@ Value* StopSpeechRecognition(ScriptEngine& engine) {
 Value* IsSpeechRecognitionStarted(ScriptEngine& engine) { return engine.MakeBoolValue(Speech().IsStarted()); }
 
 }  // namespace
-
-void SetCharacterExitRequest(CharacterExitRequest request) { exitRequest = request; }
-
-void RequestProgramExit() {
-    if (Common::ExitRequested.exchange(true)) return;
-    if (CharacterExitRequest request = exitRequest.load()) request();
-}
 
 void SetSpeechEngine(SpeechRecognitionEngine* engine) { speechOverride = engine; }
 

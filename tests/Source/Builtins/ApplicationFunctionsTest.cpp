@@ -14,11 +14,14 @@
 #include "Framework/IO/AssetStore.h"
 #include "Framework/Speech/SpeechRecognitionEngine.h"
 #include "Framework/System/ApplicationDirectory.h"
+#include "Framework/System/Shutdown.h"
 #include "Source/Builtins/ApplicationCaller.h"
+#include "Source/Builtins/SystemFunctions.h"
 #include "Source/Common/MainThread.h"
 #include "Source/Common/SpeechInput.h"
 #include "Source/Interpreter/BuiltinCaller.h"
 #include "Source/Interpreter/BuiltinTable.h"
+#include "support/FakeSystemActions.h"
 #include "support/TempFolder.h"
 #include "support/TgaBytes.h"
 
@@ -140,11 +143,12 @@ protected:
     void SetUp() override {
         Vorn::Common::ExitRequested = false;
         exitAsked = 0;
-        Vorn::Builtins::SetCharacterExitRequest(CountExitRequest);
+        Vorn::Builtins::SetEndEveryCharacter(CountExitRequest);
     }
     void TearDown() override {
-        Vorn::Builtins::SetCharacterExitRequest(nullptr);
+        Vorn::Builtins::SetEndEveryCharacter(nullptr);
         Vorn::Common::ExitRequested = false;
+        Marl::System::ExitWindowsFlags = Marl::System::NoExitWindowsAction;
     }
 };
 
@@ -157,10 +161,21 @@ TEST_F(ExitFunction, AsksTheCharactersToEndOnlyOnce) {
     EXPECT_EQ(Eval(L"Exit()"), L"num 0");
     EXPECT_EQ(exitAsked, 1);
     EXPECT_EQ(EvalError(L"Exit(1)"), Unclosed(L"Exit"));
+    // Exit alone asks the system for nothing.
+    EXPECT_EQ(Marl::System::ExitWindowsFlags.load(), Marl::System::NoExitWindowsAction);
+}
+
+TEST_F(ExitFunction, AShutdownAskedForEarlierStillHappens) {
+    TestSupport::FakeSystemActions actions;
+    EXPECT_EQ(Eval(L"SystemReboot()"), L"bool false");
+    EXPECT_EQ(Eval(L"Exit()"), L"num 0");
+    EXPECT_EQ(Marl::System::ExitWindowsFlags.load(), 2);
+    EXPECT_EQ(exitAsked, 1);
+    EXPECT_TRUE(actions.calls.empty());
 }
 
 TEST_F(ExitFunction, WithoutTheCharactersSideOnlyTheFlagIsSet) {
-    Vorn::Builtins::SetCharacterExitRequest(nullptr);
+    Vorn::Builtins::SetEndEveryCharacter(nullptr);
     EXPECT_EQ(Eval(L"Exit()"), L"num 0");
     EXPECT_TRUE(Vorn::Common::ExitRequested);
 }
