@@ -24,22 +24,28 @@ void DecryptEntry(ByteBuffer& buffer, int method, const std::wstring& password) 
     buffer.Resize(length);
 }
 
-ByteBuffer InflateEntry(const ByteBuffer& buffer, int method) {
+ByteBuffer InflateEntry(const ByteBuffer& buffer, int method, std::uint32_t sizeHint, std::uint32_t* crc) {
     if (method != 8) return {};
-    return InflateRaw(buffer);
+    return InflateRaw(buffer, InflateChunkSize, InflateOutputLimit, sizeHint, crc);
 }
 
-ByteBuffer InflateRaw(const ByteBuffer& input, int chunkSize, int limit) {
+ByteBuffer InflateRaw(const ByteBuffer& input, int chunkSize, int limit, std::uint32_t sizeHint, std::uint32_t* crc) {
     ByteBuffer output;
     if (chunkSize <= 0 || limit < 0) return output;
     z_stream stream{};
     if (inflateInit2(&stream, -15) != Z_OK) return output;
     stream.next_in = const_cast<Bytef*>(input.Data());
     stream.avail_in = static_cast<uInt>(input.Size());
-    if (input.Size() > 0 && output.Reserve(input.Size()) == nullptr) {
+    // Deflate expands at most about 1032 times: a larger hint is no size.
+    long long first = input.Size();
+    long long hinted = std::min<long long>({static_cast<long long>(sizeHint), limit, 1032LL * input.Size() + chunkSize});
+    if (hinted > first) first = hinted + chunkSize;
+    if (first > 0 && output.Reserve(static_cast<int>(std::min<long long>(first, 0x7FFFFFFF))) == nullptr &&
+        output.Reserve(input.Size()) == nullptr && input.Size() > 0) {
         inflateEnd(&stream);
         return output;
     }
+    uLong check = crc32(0L, Z_NULL, 0);
     bool failed = false;
     for (;;) {
         long long needed = static_cast<long long>(output.Size()) + chunkSize;
@@ -61,10 +67,12 @@ ByteBuffer InflateRaw(const ByteBuffer& input, int chunkSize, int limit) {
             break;
         }
         output.Resize(used + produced);
+        if (crc != nullptr && produced > 0) check = crc32(check, output.Data() + used, static_cast<uInt>(produced));
         if (stream.avail_out != 0) break;
     }
     inflateEnd(&stream);
     if (failed) output.Clear();
+    if (crc != nullptr) *crc = failed ? 0 : static_cast<std::uint32_t>(check);
     return output;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "Framework/IO/ByteBuffer.h"
@@ -12,10 +13,13 @@ constexpr int InflateOutputLimit = 0x7FFFFFFF;
 // Method 8 deciphers in place and drops the 12 header bytes; a buffer too
 // short to hold them becomes empty. Other methods leave it as it is.
 void DecryptEntry(ByteBuffer& buffer, int method, const std::wstring& password);
-// Method 8 inflates; any other method gives an empty buffer.
-ByteBuffer InflateEntry(const ByteBuffer& buffer, int method);
+// Method 8 inflates; any other method gives an empty buffer. sizeHint (the
+// size the directory announces, 0 for none) only decides the first
+// capacity; crc, when given, receives the CRC-32 of the output.
+ByteBuffer InflateEntry(const ByteBuffer& buffer, int method, std::uint32_t sizeHint = 0, std::uint32_t* crc = nullptr);
 // Raw deflate in chunks of chunkSize bytes. Output that would pass limit
 // bytes, or memory that cannot be had, gives an empty buffer.
-ByteBuffer InflateRaw(const ByteBuffer& input, int chunkSize = InflateChunkSize, int limit = InflateOutputLimit);
+ByteBuffer InflateRaw(const ByteBuffer& input, int chunkSize = InflateChunkSize, int limit = InflateOutputLimit,
+                      std::uint32_t sizeHint = 0, std::uint32_t* crc = nullptr);
 
 }  // namespace Marl::IO

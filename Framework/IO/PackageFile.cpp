@@ -68,8 +68,13 @@ ByteBuffer PackageFile::ReadEntry(const PackageEntry& entry) {
     if (std::fseek(file_.Stream(), static_cast<long>(entry.dataOffset), SEEK_SET) != 0) return buffer;
     if (!buffer.ReadFrom(file_, entry.storedSize)) return {};
     if (entry.encryptionMethod != 0) DecryptEntry(buffer, entry.encryptionMethod, password_);
-    if (entry.compressionMethod != 0) buffer = InflateEntry(buffer, entry.compressionMethod);
-    if (Crc32(buffer.Data(), buffer.Size()) != entry.crc32) return {};
+    // Inflating checks the output while it is still in the cache.
+    std::uint32_t crc = 0;
+    if (entry.compressionMethod != 0)
+        buffer = InflateEntry(buffer, entry.compressionMethod, entry.originalSize, &crc);
+    else
+        crc = Crc32(buffer.Data(), buffer.Size());
+    if (crc != entry.crc32) return {};
     return buffer;
 }
 

@@ -48,12 +48,20 @@ void ZipCrypto::InitKeys(const std::wstring& password, const unsigned char* head
 
 void ZipCrypto::Decrypt(unsigned char* bytes, int length) {
     if (bytes == nullptr) return;
+    // The keys live in registers for the whole run; the update is Update's.
+    const std::uint32_t* t = CrcTable().data();
+    std::uint32_t k0 = key0_, k1 = key1_, k2 = key2_;
     for (int i = 0; i < length; ++i) {
-        std::uint32_t t = (key2_ | 2) & 0xFFFF;
+        std::uint32_t m = (k2 | 2) & 0xFFFF;
         unsigned char stored = bytes[i];
-        bytes[i] = static_cast<unsigned char>(stored ^ (((t * (t ^ 1)) >> 8) & 0xFF));
-        Update(stored);
+        bytes[i] = static_cast<unsigned char>(stored ^ (((m * (m ^ 1)) >> 8) & 0xFF));
+        k0 = (k0 >> 8) ^ t[(k0 ^ stored) & 0xFF];
+        k1 = (k1 + (k0 & 0xFF)) * 134775813u + 1;
+        k2 = (k2 >> 8) ^ t[(k2 ^ (k1 >> 24)) & 0xFF];
     }
+    key0_ = k0;
+    key1_ = k1;
+    key2_ = k2;
 }
 
 }  // namespace Marl::Secure

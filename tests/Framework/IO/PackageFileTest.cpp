@@ -201,6 +201,27 @@ TEST(PackageCodec, InflatesAlikeWhateverTheChunkSize) {
     EXPECT_EQ(Text(InflateEntry(input, 8)), data);
 }
 
+TEST(PackageCodec, TheAnnouncedSizeOnlyShapesTheFirstCapacity) {
+    std::string data = Repeated(3000);
+    std::string deflated = PackageWriter::DeflateRaw(data);
+    ByteBuffer input;
+    input.Resize(static_cast<int>(deflated.size()));
+    std::memcpy(input.Data(), deflated.data(), deflated.size());
+    for (std::uint32_t hint : {0u, 1u, static_cast<std::uint32_t>(data.size()), 0x7FFFFFFFu, 0xFFFFFFFFu}) {
+        std::uint32_t crc = 1;
+        EXPECT_EQ(Text(InflateRaw(input, InflateChunkSize, InflateOutputLimit, hint, &crc)), data) << hint;
+        EXPECT_EQ(crc, Crc32(data.data(), static_cast<int>(data.size()))) << hint;
+    }
+    // A lying size field in the directory changes nothing either.
+    Fixture f;
+    PackageWriter writer(Password);
+    writer.Add(L"p\a", data, 8, 8);
+    std::string bytes = writer.Build();
+    Patch32(bytes, writer.RecordOffset(0) + 28, 0xFFFFFFF0u);
+    PackageFile package(f.Write(bytes), Password);
+    EXPECT_EQ(Text(package.ReadEntry(0)), data);
+}
+
 TEST(PackageCodec, OutputBeyondTheLimitIsEmptyNotAFailure) {
     std::string zeros(1 << 20, '\0');
     std::string deflated = PackageWriter::DeflateRaw(zeros);
