@@ -2,6 +2,7 @@
 
 #include "Source/Builtins/ConversionFunctions.h"
 #include "Source/Builtins/MathFunctions.h"
+#include "Source/Builtins/MenuFunctions.h"
 #include "Source/Builtins/StatusFunctions.h"
 #include "Source/Builtins/StringFunctions.h"
 #include "Source/Builtins/TimeFunctions.h"
@@ -15,6 +16,7 @@ void RegisterBuiltinFamilies() {
         RegisterStatusFunctions();
         RegisterTimeFunctions();
         RegisterStringFunctions();
+        RegisterMenuFunctions();
         return true;
     }();
     (void)registered;

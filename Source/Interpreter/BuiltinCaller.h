@@ -1,8 +1,13 @@
 #pragma once
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "Source/Interpreter/TokenList.h"
+
+namespace Vorn::GameComponent {
+class MenuManager;
+}
 
 namespace Vorn::Interpreter {
 
@@ -19,6 +24,19 @@ public:
     // Appends a call that the character runs at the start of its next input
     // pass, after the calls queued before it.
     virtual void QueueCommand(TokenList call) = 0;
+
+    // The character's popup menus; null leaves the menu built-ins inert.
+    virtual GameComponent::MenuManager* Menus() { return nullptr; }
+    // Whether the character's open popup-menu window is visible.
+    virtual bool IsPopupMenuVisible() const { return false; }
+
+    struct CharacterNames {
+        std::wstring objectId;
+        std::wstring objectName;
+    };
+    // The ObjectID and ObjectName of every registered character, in
+    // registration order.
+    virtual std::vector<CharacterNames> RegisteredCharacters() const { return {}; }
 };
 
 using CallerLookup = BuiltinCaller* (*)(const ScriptEngine& engine);
