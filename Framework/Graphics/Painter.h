@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Framework/Graphics/DrawOptions.h"
+#include "Framework/Graphics/FontDescription.h"
 #include "Framework/Graphics/PaintDevice.h"
 
 namespace Marl::Graphics {
@@ -28,6 +29,8 @@ public:
                               double angle, double scale);
 
     DrawOptions options;
+    // What glyph text drawn with this painter uses.
+    FontDescription font{14, L"", 0xFF000000, GlyphFormatGray8, false};
 
 private:
     PaintDevice* target_ = nullptr;

@@ -162,3 +162,37 @@ TEST(BlendMode, RowsFollowTheirStep) {
     EXPECT_EQ(dst[1], 0xFF222222u);
     EXPECT_EQ(dst[0], 0xFF000000u);
 }
+
+// The row forms (some work on several pixels at once) must match the pixel
+// functions bit for bit, also on pixels that are not validly premultiplied.
+TEST(BlendMode, RowsMatchThePixelFunctionsOnAnyInput) {
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8 ^ seed << 13;
+    };
+    const std::uint32_t specials[] = {0x00000000, 0xFF000000, 0xFFFFFFFF, 0x00FFFFFF, 0x80808080, 0x01010101, 0xFE000000};
+    for (int mode = 0; mode < BlendMode::Count; ++mode)
+        for (int op : {0, 64, 128, 254, 255})
+            for (int count : {1, 3, 4, 7, 16, 33}) {
+                std::vector<std::uint32_t> src(count), dst(count);
+                for (int i = 0; i < count; ++i) {
+                    std::uint32_t a = next(), b = next();
+                    src[i] = (a % 3 == 0) ? specials[a % std::size(specials)] : a;
+                    dst[i] = (b % 3 == 0) ? specials[b % std::size(specials)] : b;
+                }
+                if (count == 16) std::fill(src.begin(), src.begin() + 8, 0xFF123456u);  // an opaque run
+                if (count == 33) {
+                    std::fill(src.begin(), src.begin() + 8, 0u);  // an empty run
+                    for (int i = 8; i < 24; ++i) dst[i] |= 0xFF000000u;  // over an opaque target
+                }
+                std::vector<std::uint32_t> expected(count);
+                for (int i = 0; i < count; ++i) expected[i] = BlendFunction(mode)(dst[i], src[i], op);
+                std::vector<std::uint32_t> forward = dst;
+                BlendRowFunction(mode)(forward.data(), 1, src.data(), count, op);
+                EXPECT_EQ(forward, expected) << "mode " << mode << " op " << op << " count " << count;
+                std::vector<std::uint32_t> backward(dst.rbegin(), dst.rend());
+                BlendRowFunction(mode)(backward.data() + count - 1, -1, src.data(), count, op);
+                EXPECT_EQ(std::vector<std::uint32_t>(backward.rbegin(), backward.rend()), expected) << "mirrored";
+            }
+}

@@ -143,6 +143,23 @@ TEST(AssetStore, TheFirstCachedObjectStays) {
     EXPECT_EQ(store.TextCache().Count(), 0);
 }
 
+TEST(AssetStore, CursorsLoadFromDiskAndStayCached) {
+    Tree t;
+    TestSupport::CursorBytes c;
+    c.width = 32;
+    c.height = 64;
+    c.colourRows.assign(32 * 32 * 4, '\x7F');
+    c.maskRows.assign(32 * 4, '\0');
+    t.folder.WriteFile(L"Data\\ch\\a.cur", c.Build());
+    t.folder.WriteFile(L"Data\\ch\\bad.cur", "junk");
+    IO::AssetStore store(t.Base(), Password);
+    HCURSOR cursor = store.GetCursor(L"a.cur");
+    EXPECT_NE(cursor, nullptr);
+    EXPECT_EQ(store.GetCursor(L"a.cur"), cursor);
+    EXPECT_EQ(store.GetCursor(L"bad.cur"), nullptr);
+    EXPECT_EQ(store.GetCursor(L"none.cur"), nullptr);
+}
+
 TEST(AssetStore, ReadsFromAPackageAndClosesItsFileAgain) {
     Tree t;
     PackageWriter base(Password);
