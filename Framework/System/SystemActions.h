@@ -1,6 +1,8 @@
 #pragma once
 #include <windows.h>
 
+#include <string>
+
 namespace Marl::System {
 
 // The system actions that must never really happen on a test machine. The
@@ -15,6 +17,19 @@ public:
     virtual unsigned SendInput(const INPUT* inputs, unsigned count) = 0;
     // The pauses between sent key events.
     virtual void Pause(unsigned milliseconds) = 0;
+
+    // The actions below have the real behaviour here, so that replacements
+    // written before them keep compiling; a test that reaches one overrides it.
+    // ShellExecuteW(no window, "open", file, parameters or none, no folder,
+    // SW_SHOWNORMAL): true when the shell started something.
+    virtual bool ShellOpen(const std::wstring& file, const std::wstring* parameters);
+    // SHEmptyRecycleBinW for all drives, without asking or showing progress.
+    virtual bool EmptyRecycleBin();
+    // The process owning the foreground window; false when there is no
+    // foreground window or its process cannot be told.
+    virtual bool ForegroundProcess(unsigned long& processId);
+    // The current user's start-up folder; "" when the shell does not know it.
+    virtual std::wstring StartupFolder();
 };
 
 SystemActions& Actions();

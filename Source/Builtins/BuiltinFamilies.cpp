@@ -1,9 +1,12 @@
 #include "Source/Builtins/BuiltinFamilies.h"
 
 #include "Source/Builtins/ConversionFunctions.h"
+#include "Source/Builtins/FolderFunctions.h"
 #include "Source/Builtins/MathFunctions.h"
+#include "Source/Builtins/ProcessFunctions.h"
 #include "Source/Builtins/StatusFunctions.h"
 #include "Source/Builtins/StringFunctions.h"
+#include "Source/Builtins/SystemFunctions.h"
 #include "Source/Builtins/TimeFunctions.h"
 
 namespace Vorn::Builtins {
@@ -15,6 +18,9 @@ void RegisterBuiltinFamilies() {
         RegisterStatusFunctions();
         RegisterTimeFunctions();
         RegisterStringFunctions();
+        RegisterProcessFunctions();
+        RegisterFolderFunctions();
+        RegisterSystemFunctions();
         return true;
     }();
     (void)registered;

@@ -20,13 +20,19 @@ void ProcessManager::Reap() {
                    threads_.end());
 }
 
-void ProcessManager::Launch(ProcessRequest request) {
-    Marl::Threading::ScopedLock lock(ProcessListLock);
-    Reap();
-    auto thread = std::make_shared<ProcessThread>(std::move(request));
-    threads_.push_back(thread);
-    // A refused start never ran: the next reaping drops it.
-    thread->Start();
+bool ProcessManager::Launch(ProcessRequest request, int creationWaitMilliseconds) {
+    std::shared_ptr<ProcessThread> thread;
+    {
+        Marl::Threading::ScopedLock lock(ProcessListLock);
+        Reap();
+        thread = std::make_shared<ProcessThread>(std::move(request));
+        threads_.push_back(thread);
+        // A refused start never ran: the next reaping drops it.
+        if (!thread->Start()) return false;
+    }
+    // Outside the lock, so that raising and closing windows are not held up.
+    if (creationWaitMilliseconds <= 0) return true;
+    return thread->WaitForCreation(creationWaitMilliseconds);
 }
 
 void ProcessManager::RaiseWindows() {

@@ -23,7 +23,11 @@ public:
     ProcessManager(const ProcessManager&) = delete;
     ProcessManager& operator=(const ProcessManager&) = delete;
 
-    void Launch(ProcessRequest request);
+    // Starts the program's waiting thread. A refused request answers false.
+    // With a wait, the answer is whether the process was created within it
+    // (false when the thread has not managed by then); without one, true
+    // once the thread runs. Never waits for the program's end.
+    bool Launch(ProcessRequest request, int creationWaitMilliseconds = 0);
     // Brings the first window of every running launched program to the front.
     void RaiseWindows();
     void CloseAll();

@@ -33,9 +33,23 @@ bool ProcessThread::Start() {
     return false;
 }
 
+void ProcessThread::ReportCreation(Creation outcome) {
+    creation_ = outcome;
+    creationEvent_.Set();
+}
+
+bool ProcessThread::WaitForCreation(int milliseconds) {
+    if (creation_ == Pending) creationEvent_.Wait(milliseconds);
+    return creation_ == Created;
+}
+
 void ProcessThread::Run() {
-    if (!Marl::System::StartProgram(request_.programPath, request_.commandLine, program_)) return;
+    if (!Marl::System::StartProgram(request_.programPath, request_.commandLine, program_)) {
+        ReportCreation(Failed);
+        return;
+    }
     processId_ = program_.processId;
+    ReportCreation(Created);
     Marl::System::WaitForProgramEnd(program_);
     if (request_.requester != nullptr) DeliverProgramEnd(request_.requester, request_.code);
 }

@@ -2,6 +2,7 @@
 #include <atomic>
 
 #include "Framework/System/LaunchedProgram.h"
+#include "Framework/Threading/Event.h"
 #include "Framework/Threading/Thread.h"
 #include "Source/GameComponent/ProcessRequest.h"
 
@@ -20,11 +21,19 @@ public:
 
     // 0 until the program has started; read from other threads.
     unsigned ProcessId() const { return processId_; }
+    // Waits at most the given time for the attempt to create the process,
+    // never for the program's end; true when it was created.
+    bool WaitForCreation(int milliseconds);
 
 private:
+    enum Creation : int { Pending, Created, Failed };
+    void ReportCreation(Creation outcome);
+
     ProcessRequest request_;
     Marl::System::LaunchedProgram program_;
     std::atomic<unsigned> processId_{0};
+    std::atomic<int> creation_{Pending};
+    Marl::Threading::Event creationEvent_;
 };
 
 }  // namespace Vorn::GameComponent

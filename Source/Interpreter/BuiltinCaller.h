@@ -19,6 +19,10 @@ public:
     // Appends a call that the character runs at the start of its next input
     // pass, after the calls queued before it.
     virtual void QueueCommand(TokenList call) = 0;
+    // The character's name and its data folder (the base of its asset
+    // store); "" when not known.
+    virtual std::wstring CharacterName() const { return std::wstring(); }
+    virtual std::wstring DataDirectory() const { return std::wstring(); }
 };
 
 using CallerLookup = BuiltinCaller* (*)(const ScriptEngine& engine);

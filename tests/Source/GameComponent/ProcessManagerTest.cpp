@@ -118,3 +118,14 @@ TEST_F(ProcessManagerTest, RaisingShowsAProgramsWindowWithoutLeavingItTopmost) {
     manager.CloseAll();
     EXPECT_EQ(manager.Count(), 0u);
 }
+
+TEST_F(ProcessManagerTest, AWaitedLaunchAnswersWhetherTheProcessWasCreated) {
+    ProcessManager manager;
+    EXPECT_TRUE(manager.Launch(Request(L"", L"made"), 10000));
+    ProcessRequest missing = Request(L"", L"lost");
+    missing.programPath = Marl::System::ApplicationDirectory() + L"\\no such program.exe";
+    EXPECT_FALSE(manager.Launch(std::move(missing), 10000));
+    EXPECT_FALSE(manager.Launch(Request(L"", L"refused", nullptr), 10000));
+    EXPECT_TRUE(WaitUntilEmpty(manager));
+    EXPECT_EQ(Delivered(), std::vector<std::wstring>{L"made"});
+}

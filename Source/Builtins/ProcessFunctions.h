@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Vorn::Builtins {
+
+// CreateProcess, Execute, Url and SetVariablesFromFile.
+void RegisterProcessFunctions();
+
+}  // namespace Vorn::Builtins

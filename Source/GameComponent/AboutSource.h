@@ -1,0 +1,28 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+namespace Marl::IO {
+class AssetStore;
+}
+
+namespace Vorn::GameComponent {
+
+// What a character's About box reads of its character: the Config values of
+// its initial record, its asset store and its window. The character fills
+// it and keeps it alive as long as the box; the box reads it at each paint.
+struct AboutSource {
+    std::wstring appName;
+    std::wstring objectName;
+    std::wstring version;
+    std::wstring copyright;
+    std::wstring url;
+    std::wstring dlgImageName;
+    int dlgImagePosX = 0;
+    int dlgImagePosY = 0;
+    Marl::IO::AssetStore* assets = nullptr;
+    HWND window = nullptr;
+};
+
+}  // namespace Vorn::GameComponent
