@@ -4,6 +4,7 @@
 #include "Source/Builtins/ConversionFunctions.h"
 #include "Source/Builtins/FolderFunctions.h"
 #include "Source/Builtins/MathFunctions.h"
+#include "Source/Builtins/MenuFunctions.h"
 #include "Source/Builtins/ProcessFunctions.h"
 #include "Source/Builtins/StatusFunctions.h"
 #include "Source/Builtins/StringFunctions.h"
@@ -22,6 +23,7 @@ void RegisterBuiltinFamilies() {
         RegisterProcessFunctions();
         RegisterFolderFunctions();
         RegisterSystemFunctions();
+        RegisterMenuFunctions();
         RegisterApplicationFunctions();
         return true;
     }();
