@@ -1,9 +1,11 @@
 #include "Source/Builtins/BuiltinFamilies.h"
 
+#include "Source/Builtins/ApplicationFunctions.h"
 #include "Source/Builtins/ConversionFunctions.h"
 #include "Source/Builtins/EventFunctions.h"
 #include "Source/Builtins/FolderFunctions.h"
 #include "Source/Builtins/MathFunctions.h"
+#include "Source/Builtins/MenuFunctions.h"
 #include "Source/Builtins/ProcessFunctions.h"
 #include "Source/Builtins/StatusFunctions.h"
 #include "Source/Builtins/StringFunctions.h"
@@ -25,6 +27,8 @@ void RegisterBuiltinFamilies() {
         RegisterProcessFunctions();
         RegisterFolderFunctions();
         RegisterSystemFunctions();
+        RegisterMenuFunctions();
+        RegisterApplicationFunctions();
         return true;
     }();
     (void)registered;

@@ -6,6 +6,10 @@
 #include "Source/Interpreter/TokenList.h"
 #include "Source/Interpreter/TokenMap.h"
 
+namespace Vorn::GameComponent {
+class MenuManager;
+}
+
 namespace Vorn::Interpreter {
 
 class ScriptEngine;
@@ -50,6 +54,19 @@ public:
     // store); "" when not known.
     virtual std::wstring CharacterName() const { return std::wstring(); }
     virtual std::wstring DataDirectory() const { return std::wstring(); }
+
+    // The character's popup menus; null leaves the menu built-ins inert.
+    virtual GameComponent::MenuManager* Menus() { return nullptr; }
+    // Whether the character's open popup-menu window is visible.
+    virtual bool IsPopupMenuVisible() const { return false; }
+
+    struct CharacterNames {
+        std::wstring objectId;
+        std::wstring objectName;
+    };
+    // The ObjectID and ObjectName of every registered character, in
+    // registration order.
+    virtual std::vector<CharacterNames> RegisteredCharacters() const { return {}; }
 };
 
 using CallerLookup = BuiltinCaller* (*)(const ScriptEngine& engine);
