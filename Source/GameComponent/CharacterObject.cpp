@@ -6,6 +6,7 @@
 #include "Framework/Graphics/Painter.h"
 #include "Framework/Graphics/PixelPrimitives.h"
 #include "Framework/Gui/MessageLoop.h"
+#include "Framework/System/ApplicationDirectory.h"
 #include "Framework/System/Desktop.h"
 #include "Source/Common/FatalError.h"
 #include "Source/GameComponent/CharacterPlacement.h"
@@ -425,6 +426,7 @@ void CharacterObject::OnRightDown(ViewObject*, const ViewEvent& event) {
 void CharacterObject::OnLeftUp(ViewObject*, const ViewEvent& event) { order_.OnLeftUp(EventPoint(event)); }
 void CharacterObject::OnRightUp(ViewObject*, const ViewEvent& event) { order_.OnRightUp(EventPoint(event)); }
 
+
 void CharacterObject::RequestMenu(ViewObject* view, const std::wstring& menuName, Marl::Graphics::Point p) {
     if (menuName.empty() || view == nullptr) return;
     GameObject* owner = FindWindowOwner(view);
@@ -448,6 +450,48 @@ void CharacterObject::OnMenuRequest(ViewObject* receiver, const ViewEvent& recor
     openMenu_ = menu;
     if (MainObjectInstance != nullptr) MainObjectInstance->BringToForeground();
     if (menu != nullptr) menu->Popup(receiver != nullptr ? receiver->GetWidget() : nullptr, {record.x, record.y});
+}
+
+// ---- BuiltinCaller ----
+
+std::vector<Interpreter::BuiltinCaller*> CharacterObject::Characters() {
+    std::vector<Interpreter::BuiltinCaller*> callers;
+    for (CharacterObject* character : CharacterRegistry::Instance().Characters()) callers.push_back(character);
+    return callers;
+}
+
+std::wstring CharacterObject::ParentID() const {
+    for (CharacterObject* character : CharacterRegistry::Instance().Characters()) {
+        if (character == Parent()) return character->info_.objectId;
+    }
+    return {};
+}
+
+void CharacterObject::Follow(Interpreter::BuiltinCaller* character) {
+    GameObject* target = &DesktopObject::Instance();
+    for (CharacterObject* registered : CharacterRegistry::Instance().Characters()) {
+        if (registered == character) target = registered;
+    }
+    FollowView(target);
+}
+
+void CharacterObject::PushEventRequest(std::wstring name, int priority, int action, std::wstring soundName,
+                                       Interpreter::TokenList code) {
+    EventRequest request(std::move(name), priority, action);
+    request.soundName = std::move(soundName);
+    request.SetCode(std::move(code));
+    PushEventRequest(request);
+}
+
+std::wstring CharacterObject::DataDirectory() const {
+    return Marl::System::ApplicationDirectory() + L"\\Data\\" + data_->Name();
+}
+
+std::vector<Interpreter::BuiltinCaller::CharacterNames> CharacterObject::RegisteredCharacters() const {
+    std::vector<CharacterNames> names;
+    for (CharacterObject* character : CharacterRegistry::Instance().Characters())
+        names.push_back({character->info_.objectId, character->info_.objectName});
+    return names;
 }
 
 // ---- OrderOwner ----

@@ -99,7 +99,22 @@ public:
     bool SaveParams();
 
     CharacterData& Data() { return *data_; }
-    MenuManager& Menus() { return menus_; }
+    bool IsPopupMenuVisible() const override { return ViewObject::IsPopupMenuVisible(); }
+
+    // BuiltinCaller.
+    Interpreter::TokenMap* SavedValues() override { return &data_->ValueStore(); }
+    std::wstring GroupID() const override { return info_.groupId; }
+    std::wstring ObjectID() const override { return info_.objectId; }
+    std::vector<Interpreter::BuiltinCaller*> Characters() override;
+    std::wstring ParentID() const override;
+    void Follow(Interpreter::BuiltinCaller* character) override;
+    void PushEventRequest(std::wstring name, int priority, int action, std::wstring soundName,
+                          Interpreter::TokenList code) override;
+    std::wstring CurrentFuncName() const override { return order_.Settings().funcName; }
+    std::wstring CharacterName() const override { return data_->Name(); }
+    std::wstring DataDirectory() const override;
+    MenuManager* Menus() override { return &menus_; }
+    std::vector<CharacterNames> RegisteredCharacters() const override;
     Marl::Media::SoundChannel& SoundChannel() { return sound_; }
 
     // OrderOwner.
