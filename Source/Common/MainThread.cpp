@@ -7,6 +7,7 @@
 #include "Source/Common/FramePacing.h"
 #include "Source/Common/SpeechInput.h"
 #include "Source/GameComponent/CharacterRegistry.h"
+#include "Source/GameComponent/CharacterScopes.h"
 #include "Source/GameComponent/DesktopCoordinates.h"
 #include "Source/GameComponent/DesktopObject.h"
 #include "Source/GameComponent/MainObject.h"
@@ -84,10 +85,19 @@ void MainThread::Run() {
 }
 
 void PublishDesktopVariables(const Marl::Graphics::Rect& desktop) {
-    // The global scope arrives with the interpreter.
-    (void)desktop;
+    Vorn::Interpreter::ParamScope& global = Vorn::GameComponent::GlobalScope();
+    global.SetNumber(L"Left", desktop.left);
+    global.SetNumber(L"Top", desktop.top);
+    global.SetNumber(L"Right", desktop.right);
+    global.SetNumber(L"Bottom", desktop.bottom);
+    global.SetNumber(L"Width", desktop.right - desktop.left);
+    global.SetNumber(L"Height", desktop.bottom - desktop.top);
 }
 
-void PublishMouseVariables(const Marl::Graphics::Point& mouse) { (void)mouse; }
+void PublishMouseVariables(const Marl::Graphics::Point& mouse) {
+    Vorn::Interpreter::ParamScope& global = Vorn::GameComponent::GlobalScope();
+    global.SetNumber(L"MouseX", mouse.x);
+    global.SetNumber(L"MouseY", mouse.y);
+}
 
 }  // namespace Vorn::Common
