@@ -30,7 +30,10 @@ void KeepEnd(CharacterObject*, const Vorn::Interpreter::TokenList& code) {
 CharacterObject* const Asker = reinterpret_cast<CharacterObject*>(0x3000);
 
 // A script starts the settings tool on a template and a settings file, and
-// reads the file back when the tool has ended.
+// reads the file back when the tool has ended. The tool's dialog shares the
+// desktop with the whole-program tests, so this case is left out of the
+// unit run and run by tests/whole/test_settings_round_trip.py, one test at a
+// time with the others that use the desktop.
 class PreferencesRoundTrip : public BuiltinFixture {
 protected:
     void SetUp() override { Vorn::GameComponent::SetProgramEndDelivery(&KeepEnd); }
@@ -52,7 +55,7 @@ protected:
 
 }  // namespace
 
-TEST_F(PreferencesRoundTrip, OkWritesTheSettingsThatTheCodeReadsBack) {
+TEST_F(PreferencesRoundTrip, DISABLED_OkWritesTheSettingsThatTheCodeReadsBack) {
     folder.WriteFile(L"template.txt", "$EDITOR = \"D:\\\\tools\\\\ed.exe\" ## Editor\r\n$MAILER=\"\" ## Mailer\r\n");
     const std::wstring settings = folder / L"settings.txt";
     SetText(L"$tool", Marl::System::ApplicationDirectory() + L"\\..\\Preferences\\Preferences.exe");
