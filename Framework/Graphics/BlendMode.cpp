@@ -154,53 +154,72 @@ void SourceOverRowScalar(u32* dst, int dstStep, const u32* src, int count) {
 // Four pixels at a time, bit for bit the same as SourceOverPixel: an
 // opaque source gives itself by the same arithmetic, so only an empty
 // source or target needs a choice.
-__attribute__((target("sse2"), force_align_arg_pointer))
-void SourceOverRowSse2(u32* dst, const u32* src, int count) {
+__attribute__((target("sse2"), always_inline)) inline void SourceOver4(u32* dst, __m128i s) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i full = _mm_set1_epi32(255);
+    __m128i sa = _mm_srli_epi32(s, 24);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, full)) == 0xFFFF) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), s);
+        return;
+    }
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+    __m128i da = _mm_srli_epi32(d, 24);
+    __m128i daZero = _mm_cmpeq_epi32(da, zero);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF && _mm_movemask_epi8(daZero) == 0) return;
+    // Colour: s + (((256 - sa) x d) >> 8), each channel kept to 8 bits.
     const __m128i lowByte = _mm_set1_epi16(0xFF);
-    const __m128i colourMask = _mm_set1_epi32(0x00FFFFFF);
-    const __m128i one = _mm_set1_epi32(1);
-    const __m128i c256 = _mm_set1_epi32(256);
+    __m128i k = _mm_sub_epi32(_mm_set1_epi32(256), sa);
+    k = _mm_or_si128(k, _mm_slli_epi32(k, 16));
+    __m128i kLo = _mm_unpacklo_epi32(k, k);
+    __m128i kHi = _mm_unpackhi_epi32(k, k);
+    __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), kLo), 8);
+    __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), kHi), 8);
+    lo = _mm_and_si128(_mm_add_epi16(lo, _mm_unpacklo_epi8(s, zero)), lowByte);
+    hi = _mm_and_si128(_mm_add_epi16(hi, _mm_unpackhi_epi8(s, zero)), lowByte);
+    __m128i colour = _mm_and_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(0x00FFFFFF));
+    // Alpha: 255 over an opaque target, else sa + da - floor(sa x da / 255).
+    __m128i daFull = _mm_cmpeq_epi32(da, full);
+    __m128i out;
+    if (_mm_movemask_epi8(daFull) == 0xFFFF) {
+        out = _mm_or_si128(colour, _mm_slli_epi32(full, 24));
+    } else {
+        __m128i t = _mm_mullo_epi16(sa, da);
+        __m128i q = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_set1_epi32(1)), _mm_srli_epi16(t, 8)), 8);
+        __m128i a = _mm_sub_epi32(_mm_add_epi32(sa, da), q);
+        a = _mm_or_si128(_mm_andnot_si128(daFull, a), _mm_and_si128(daFull, full));
+        out = _mm_or_si128(colour, _mm_slli_epi32(a, 24));
+    }
+    __m128i saZero = _mm_cmpeq_epi32(sa, zero);
+    out = _mm_or_si128(_mm_andnot_si128(saZero, out), _mm_and_si128(saZero, d));
+    out = _mm_or_si128(_mm_andnot_si128(daZero, out), _mm_and_si128(daZero, s));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), out);
+}
+
+__attribute__((target("sse2"), force_align_arg_pointer))
+void SourceOverRowSse2(u32* dst, const u32* src, int count) {
+    const __m128i full = _mm_set1_epi32(255);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     int i = 0;
-    for (; i + 4 <= count; i += 4) {
-        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-        __m128i sa = _mm_srli_epi32(s, 24);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, full)) == 0xFFFF) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+    // Eight at a time first, so that opaque runs cost one test per eight pixels.
+    for (; i + 8 <= count; i += 8) {
+        __m128i s0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        __m128i s1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 4));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(_mm_and_si128(s0, s1), 24), full)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s0);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 4), s1);
             continue;
         }
-        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-        __m128i da = _mm_srli_epi32(d, 24);
-        __m128i daZero = _mm_cmpeq_epi32(da, zero);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF && _mm_movemask_epi8(daZero) == 0) continue;
-        // Colour: s + (((256 - sa) x d) >> 8), each channel kept to 8 bits.
-        __m128i k = _mm_sub_epi32(c256, sa);
-        k = _mm_or_si128(k, _mm_slli_epi32(k, 16));
-        __m128i kLo = _mm_unpacklo_epi32(k, k);
-        __m128i kHi = _mm_unpackhi_epi32(k, k);
-        __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), kLo), 8);
-        __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), kHi), 8);
-        lo = _mm_and_si128(_mm_add_epi16(lo, _mm_unpacklo_epi8(s, zero)), lowByte);
-        hi = _mm_and_si128(_mm_add_epi16(hi, _mm_unpackhi_epi8(s, zero)), lowByte);
-        __m128i colour = _mm_and_si128(_mm_packus_epi16(lo, hi), colourMask);
-        // Alpha: 255 over an opaque target, else sa + da - floor(sa x da / 255).
-        __m128i daFull = _mm_cmpeq_epi32(da, full);
-        __m128i out;
-        if (_mm_movemask_epi8(daFull) == 0xFFFF) {
-            out = _mm_or_si128(colour, _mm_slli_epi32(full, 24));
-        } else {
-            __m128i t = _mm_mullo_epi16(sa, da);
-            __m128i q = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, one), _mm_srli_epi16(t, 8)), 8);
-            __m128i a = _mm_sub_epi32(_mm_add_epi32(sa, da), q);
-            a = _mm_or_si128(_mm_andnot_si128(daFull, a), _mm_and_si128(daFull, full));
-            out = _mm_or_si128(colour, _mm_slli_epi32(a, 24));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(s0, s1), zero)) == 0xFFFF) {
+            // An empty source keeps every target pixel whose alpha is not 0.
+            __m128i a0 = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i)), alpha);
+            __m128i a1 = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i + 4)), alpha);
+            if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi32(a0, zero), _mm_cmpeq_epi32(a1, zero))) == 0) continue;
         }
-        __m128i saZero = _mm_cmpeq_epi32(sa, zero);
-        out = _mm_or_si128(_mm_andnot_si128(saZero, out), _mm_and_si128(saZero, d));
-        out = _mm_or_si128(_mm_andnot_si128(daZero, out), _mm_and_si128(daZero, s));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
+        SourceOver4(dst + i, s0);
+        SourceOver4(dst + i + 4, s1);
     }
+    for (; i + 4 <= count; i += 4) SourceOver4(dst + i, _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)));
     SourceOverRowScalar(dst + i, 1, src + i, count - i);
 }
 

@@ -4,7 +4,18 @@
 
 namespace Marl::Graphics {
 
-Painter::Painter(PaintDevice* device) {
+namespace {
+
+// The system DPI is fixed for the session, so the default font is measured
+// once rather than with a screen device context in every draw pass.
+const FontDescription& DefaultFont() {
+    static const FontDescription font(14, L"", 0xFF000000, GlyphFormatGray8, false);
+    return font;
+}
+
+}  // namespace
+
+Painter::Painter(PaintDevice* device) : font(DefaultFont()) {
     target_ = device ? device->DrawingSurface() : nullptr;
     valid_ = target_ && !target_->IsNull();
 }

@@ -29,8 +29,8 @@ public:
                               double angle, double scale);
 
     DrawOptions options;
-    // What glyph text drawn with this painter uses.
-    FontDescription font{14, L"", 0xFF000000, GlyphFormatGray8, false};
+    // What glyph text drawn with this painter uses; 14 points, black, the default face.
+    FontDescription font;
 
 private:
     PaintDevice* target_ = nullptr;

@@ -174,7 +174,7 @@ TEST(BlendMode, RowsMatchThePixelFunctionsOnAnyInput) {
     const std::uint32_t specials[] = {0x00000000, 0xFF000000, 0xFFFFFFFF, 0x00FFFFFF, 0x80808080, 0x01010101, 0xFE000000};
     for (int mode = 0; mode < BlendMode::Count; ++mode)
         for (int op : {0, 64, 128, 254, 255})
-            for (int count : {1, 3, 4, 7, 16, 33}) {
+            for (int count : {1, 3, 4, 7, 16, 33, 64}) {
                 std::vector<std::uint32_t> src(count), dst(count);
                 for (int i = 0; i < count; ++i) {
                     std::uint32_t a = next(), b = next();
@@ -182,6 +182,11 @@ TEST(BlendMode, RowsMatchThePixelFunctionsOnAnyInput) {
                     dst[i] = (b % 3 == 0) ? specials[b % std::size(specials)] : b;
                 }
                 if (count == 16) std::fill(src.begin(), src.begin() + 8, 0xFF123456u);  // an opaque run
+                if (count == 64) {
+                    std::fill(src.begin() + 8, src.begin() + 24, 0xFF654321u);  // opaque eights
+                    std::fill(src.begin() + 32, src.begin() + 48, 0u);         // empty eights
+                    src[20] = 0xFE000000u;
+                }
                 if (count == 33) {
                     std::fill(src.begin(), src.begin() + 8, 0u);  // an empty run
                     for (int i = 8; i < 24; ++i) dst[i] |= 0xFF000000u;  // over an opaque target

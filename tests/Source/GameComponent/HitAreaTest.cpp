@@ -177,3 +177,29 @@ TEST_F(HitArea, TheDebugFrameAndLabelAreDrawnInsideTheArea) {
     EXPECT_EQ(character.PixelAt(29, 14), 0xFFAA0000u);
     EXPECT_EQ(character.PixelAt(30, 15), 0u);
 }
+
+TEST_F(HitArea, WithFlipHTheLabelIsPlacedToReadAtTheTopLeftOnceMirrored) {
+    character.StartOrder(Record(L"mirrored"));
+    HitAreaObject area(character, &Record(L"auto"));
+    area.Draw();
+    ASSERT_TRUE(area.HasLabel());
+    // The frame is drawn at GetRect and mirrored with the whole picture.
+    EXPECT_EQ(character.PixelAt(10, 5), 0xFFAA0000u);
+    // The label sits against the frame's far right and bottom inside it, so
+    // that the mirrored picture shows it at the top-left.
+    int labelWidth = area.Label()->Width(), labelHeight = area.Label()->Height();
+    int right = 30 - labelWidth - 2, bottom = 15 - labelHeight - 2;
+    bool drawn = false;
+    for (int y = 0; y < 128 && !drawn; ++y) {
+        for (int x = 0; x < 128; ++x) {
+            std::uint32_t pixel = character.PixelAt(x, y);
+            bool onFrame = ((x == 10 || x == 29) && y >= 5 && y < 15) || ((y == 5 || y == 14) && x >= 10 && x < 30);
+            if (pixel != 0 && !onFrame) {
+                EXPECT_GE(x, right) << x << ", " << y;
+                EXPECT_GE(y, bottom) << x << ", " << y;
+                drawn = true;
+                break;
+            }
+        }
+    }
+}

@@ -330,3 +330,19 @@ TEST_F(HitEvent, AFalseConditionDisablesAndUnknownNamesOrTypesAreHandled) {
     empty.CheckAutomatic();
     EXPECT_TRUE(empty.IsEnabled());
 }
+
+TEST_F(HitEvent, TwoOverlappingCharactersWatchingAllBothFireWithTheOtherAsSender) {
+    other->registered = {other.get(), character.get()};
+    character->StartOrder(Record(L"target"));
+    HitEventObject mine(*character, &Record(L"ev0"));
+    HitEventObject theirs(*other, &Record(L"ev0"));
+    mine.CheckAutomatic();
+    theirs.CheckAutomatic();
+    ASSERT_EQ(character->requests.size(), 1u);
+    ASSERT_EQ(other->requests.size(), 1u);
+    EXPECT_EQ(character->requests[0].sender, &other->Node());
+    EXPECT_EQ(other->requests[0].sender, &character->Node());
+    // The area is the other's, in the parent's coordinates.
+    EXPECT_EQ(other->requests[0].area.x, 0);
+    EXPECT_EQ(character->requests[0].area.x, 10);
+}
