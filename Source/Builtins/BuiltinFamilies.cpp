@@ -2,6 +2,7 @@
 
 #include "Source/Builtins/ApplicationFunctions.h"
 #include "Source/Builtins/ConversionFunctions.h"
+#include "Source/Builtins/EventFunctions.h"
 #include "Source/Builtins/FolderFunctions.h"
 #include "Source/Builtins/MathFunctions.h"
 #include "Source/Builtins/MenuFunctions.h"
@@ -10,6 +11,7 @@
 #include "Source/Builtins/StringFunctions.h"
 #include "Source/Builtins/SystemFunctions.h"
 #include "Source/Builtins/TimeFunctions.h"
+#include "Source/Builtins/ValueFunctions.h"
 
 namespace Vorn::Builtins {
 
@@ -20,6 +22,8 @@ void RegisterBuiltinFamilies() {
         RegisterStatusFunctions();
         RegisterTimeFunctions();
         RegisterStringFunctions();
+        RegisterValueFunctions();
+        RegisterEventFunctions();
         RegisterProcessFunctions();
         RegisterFolderFunctions();
         RegisterSystemFunctions();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Source/Interpreter/TokenList.h"
+#include "Source/Interpreter/TokenMap.h"
 
 namespace Vorn::GameComponent {
 class MenuManager;
@@ -24,6 +25,31 @@ public:
     // Appends a call that the character runs at the start of its next input
     // pass, after the calls queued before it.
     virtual void QueueCommand(TokenList call) = 0;
+
+    // Saved values, commands, docking and events. The defaults are those of
+    // a character that has no store, no ids, no parent and no order.
+    // The values kept between runs; null when there is no store.
+    virtual TokenMap* SavedValues() { return nullptr; }
+    // The INITIAL_REG ids that posted commands and docking match, exactly.
+    virtual std::wstring GroupID() const { return {}; }
+    virtual std::wstring ObjectID() const { return {}; }
+    // Every registered character in creation order, this one included.
+    virtual std::vector<BuiltinCaller*> Characters() { return {this}; }
+    // The ObjectID of the character this one is docked to; "" otherwise.
+    virtual std::wstring ParentID() const { return {}; }
+    // Follows another character, keeping its place on the screen; null
+    // follows the desktop, which undocks.
+    virtual void Follow(BuiltinCaller* character) { (void)character; }
+    // Appends an event request for the next event pick, under the
+    // event-request lock. action: 0 none, 1 drag, 2 drop; empty code runs
+    // nothing.
+    virtual void PushEventRequest(std::wstring name, int priority, int action, std::wstring soundName,
+                                  TokenList code) {
+        (void)name, (void)priority, (void)action, (void)soundName, (void)code;
+    }
+    // The FuncName of the current order record; "" when none.
+    virtual std::wstring CurrentFuncName() const { return {}; }
+
     // The character's name and its data folder (the base of its asset
     // store); "" when not known.
     virtual std::wstring CharacterName() const { return std::wstring(); }
