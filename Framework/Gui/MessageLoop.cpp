@@ -61,4 +61,9 @@ bool StartThreadTimer(unsigned milliseconds, void (*procedure)()) {
 
 void BringWindowToForeground(void* window) { SetForegroundWindow(static_cast<HWND>(window)); }
 
+bool PostToWindow(void* window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+    return window != nullptr && PostMessageW(static_cast<HWND>(window), message, static_cast<WPARAM>(wParam),
+                                             static_cast<LPARAM>(lParam)) != 0;
+}
+
 }  // namespace Marl::Gui

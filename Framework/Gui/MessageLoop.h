@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,5 +34,8 @@ bool StartThreadTimer(unsigned milliseconds, void (*procedure)());
 
 // Brings a top-level window to the foreground.
 void BringWindowToForeground(void* window);
+
+// Posts a message to a window of any thread; false when it could not.
+bool PostToWindow(void* window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
 
 }  // namespace Marl::Gui

@@ -15,6 +15,8 @@
 #include "Framework/System/SystemCommands.h"
 #include "Framework/Text/Text.h"
 #include "Source/Common/MainThread.h"
+#include "Source/GameComponent/CharacterObject.h"
+#include "Source/GameComponent/CharacterRegistry.h"
 #include "Source/Interpreter/BuiltinArguments.h"
 #include "Source/Interpreter/BuiltinTable.h"
 #include "Source/Interpreter/ScriptEngine.h"
@@ -27,9 +29,12 @@ using Interpreter::Value;
 
 namespace {
 
-void AskNobody() {}
+void AskEveryRegistered() {
+    for (GameComponent::CharacterObject* character : GameComponent::CharacterRegistry::Instance().Characters())
+        character->RequestExit();
+}
 
-std::atomic<EndEveryCharacter> endEveryCharacter{&AskNobody};
+std::atomic<EndEveryCharacter> endEveryCharacter{&AskEveryRegistered};
 
 // EWX_SHUTDOWN and EWX_REBOOT.
 constexpr int ShutdownAction = 1;
@@ -141,7 +146,7 @@ Value* SendKeyEventToForegroundWindow(ScriptEngine& engine) {
 
 }  // namespace
 
-void SetEndEveryCharacter(EndEveryCharacter end) { endEveryCharacter = end != nullptr ? end : &AskNobody; }
+void SetEndEveryCharacter(EndEveryCharacter end) { endEveryCharacter = end != nullptr ? end : &AskEveryRegistered; }
 
 void RequestProgramExit() {
     if (Common::ExitRequested.exchange(true)) return;

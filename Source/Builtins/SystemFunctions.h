@@ -3,8 +3,8 @@
 
 namespace Vorn::Builtins {
 
-// Asks every registered character, in registry order, to end. The
-// character registry installs the real one; without it nothing is asked.
+// Asks every registered character, in registry order, to end; tests
+// install their own, null restores the registry's characters.
 using EndEveryCharacter = void (*)();
 void SetEndEveryCharacter(EndEveryCharacter end);
 

@@ -9,6 +9,8 @@ class AssetStore;
 
 namespace Vorn::GameComponent {
 
+class CharacterInfo;
+
 // What a character's About box reads of its character: the Config values of
 // its initial record, its asset store and its window. The character fills
 // it and keeps it alive as long as the box; the box reads it at each paint.
@@ -24,5 +26,8 @@ struct AboutSource {
     Marl::IO::AssetStore* assets = nullptr;
     HWND window = nullptr;
 };
+
+// The About values of a character's Config, with its store and window.
+AboutSource AboutSourceOf(const CharacterInfo& info, Marl::IO::AssetStore* assets, HWND window);
 
 }  // namespace Vorn::GameComponent

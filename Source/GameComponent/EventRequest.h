@@ -1,6 +1,10 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "Framework/Threading/CriticalSection.h"
 
 #include "Source/GameComponent/GameObject.h"
 #include "Source/Interpreter/TokenList.h"
@@ -29,6 +33,24 @@ struct EventRequest {
     std::wstring popupMenuName;
     // One expression evaluated when the request is picked; empty for none.
     Interpreter::TokenList code;
+};
+
+// Guards every character's requests. Held through a whole pick; it is
+// re-entrant, so what the pick runs may push.
+extern Marl::Threading::CriticalSection EventRequestLock;
+
+// A character's pending requests. One is picked a frame and the rest,
+// with anything pushed while the winner is handled, are dropped.
+class EventRequestList {
+public:
+    void Push(const EventRequest& request);
+    // The first of the highest priority, handled with the lock held; false
+    // when nothing was pending.
+    bool Pick(const std::function<void(EventRequest&)>& handle);
+    std::size_t Size() const;
+
+private:
+    std::vector<EventRequest> requests_;
 };
 
 }  // namespace Vorn::GameComponent

@@ -47,6 +47,7 @@ ViewObject::ViewObject(GameObject* parent)
 }
 
 ViewObject::~ViewObject() {
+    ForgetMenuRequests(this);
     ownWidget_.reset();
     Marl::Threading::ScopedLock lock(ViewEventLock);
     events_.clear();
@@ -121,14 +122,12 @@ void ViewObject::OnInitMenuPopup(Marl::Gui::Widget* sender, unsigned message, un
 
 void ViewObject::OnApp(Marl::Gui::Widget* sender, unsigned message, unsigned wParam, int lParam) {
     if (message == MenuRequestMessage) {
-        auto* request = reinterpret_cast<MenuRequest*>(static_cast<uintptr_t>(wParam));
-        if (request == nullptr) return;
-        Marl::Graphics::Point screen = sender->ClientToScreen({LowWord(lParam), HighWord(lParam)});
+        // Only ids this program handed out lead anywhere.
+        MenuRequest request;
+        if (!TakeMenuRequest(wParam, request) || request.target == nullptr) return;
+        Marl::Graphics::Point screen = sender->ClientToScreen(request.point);
         ViewEvent record{ViewEvent::MenuRequestRecord, sender, message, wParam, lParam, screen.x, screen.y};
-        if (request->target != nullptr)
-            request->target->OnMenuRequest(this, record);
-        else
-            delete request;
+        request.target->OnMenuRequest(this, record, request);
     } else if (message == SetCursorMessage) {
         Marl::Gui::ShowCursorShape(reinterpret_cast<Marl::Gui::CursorHandle>(static_cast<uintptr_t>(wParam)));
     }

@@ -6,6 +6,7 @@
 #include "Framework/Gui/LayeredWidget.h"
 #include "Framework/Gui/WidgetListeners.h"
 #include "Source/GameComponent/GameObject.h"
+#include "Source/GameComponent/MenuRequest.h"
 #include "Source/GameComponent/ViewEvent.h"
 
 namespace Marl::Graphics {
@@ -82,8 +83,9 @@ public:
     virtual void OnRightDown(ViewObject* sender, const ViewEvent& event) {}
     virtual void OnLeftUp(ViewObject* sender, const ViewEvent& event) {}
     virtual void OnRightUp(ViewObject* sender, const ViewEvent& event) {}
-    // User-interface thread: a menu asked for through WM_APP+4.
-    virtual void OnMenuRequest(ViewObject* receiver, const ViewEvent& record) {}
+    // User-interface thread: a menu asked for through WM_APP+4; the
+    // record's point is on the screen.
+    virtual void OnMenuRequest(ViewObject* receiver, const ViewEvent& record, const MenuRequest& request) {}
 
     void DispatchEvents();
     void UpdateWindowOwnership();

@@ -33,7 +33,9 @@ public:
     // The INITIAL_REG ids that posted commands and docking match, exactly.
     virtual std::wstring GroupID() const { return {}; }
     virtual std::wstring ObjectID() const { return {}; }
-    // Every registered character in creation order, this one included.
+    // Every registered character in creation order, this one included, as
+    // the same objects that the lookup gives (docking skips the caller by
+    // identity).
     virtual std::vector<BuiltinCaller*> Characters() { return {this}; }
     // The ObjectID of the character this one is docked to; "" otherwise.
     virtual std::wstring ParentID() const { return {}; }

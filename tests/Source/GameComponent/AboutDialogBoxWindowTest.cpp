@@ -308,3 +308,23 @@ TEST(AboutDialogWithoutCharacter, ActsOnNothing) {
     SendMessageW(box.Handle(), WM_CLOSE, 0, 0);
     EXPECT_FALSE(IsWindowVisible(box.Handle()));
 }
+
+namespace {
+DWORD WINAPI ShowFromThread(void* box) {
+    static_cast<AboutDialogBoxWindow*>(box)->Show();
+    return 0;
+}
+}  // namespace
+
+// Scripts show the box from the frame thread while this thread pumps.
+TEST_F(AboutDialog, ShowsWhenAskedFromAnotherThread) {
+    AboutDialogBoxWindow box(&source);
+    HWND h = box.Handle();
+    HANDLE thread = CreateThread(nullptr, 0, ShowFromThread, &box, 0, nullptr);
+    ASSERT_NE(thread, nullptr);
+    while (MsgWaitForMultipleObjects(1, &thread, FALSE, 5000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) Drain();
+    CloseHandle(thread);
+    PaintNow(h);
+    EXPECT_TRUE(IsWindowVisible(h));
+    EXPECT_EQ(Marl::Gui::WindowText(h), L"Moth について");
+}

@@ -208,18 +208,35 @@ TEST_F(ViewObjectTest, PrivateMessagesAndTheDisplayChange) {
     class MenuView : public LoggingView {
     public:
         using LoggingView::LoggingView;
-        void OnMenuRequest(ViewObject* receiver, const ViewEvent& record) override {
-            auto* request = reinterpret_cast<MenuRequest*>(static_cast<uintptr_t>(record.wParam));
-            name = request->menuName;
+        void OnMenuRequest(ViewObject* receiver, const ViewEvent& record, const MenuRequest& request) override {
+            name = request.menuName;
             kind = record.kind;
-            delete request;
+            screen = {record.x, record.y};
+            ++calls;
         }
         std::wstring name;
         int kind = -1;
+        int calls = 0;
+        POINT screen{};
     };
     MenuView target(&root, L"t", log);
-    auto* request = new MenuRequest{&target, L"MainMenu"};
-    SendMessageW(window, WM_APP + 4, reinterpret_cast<WPARAM>(request), MAKELPARAM(1, 1));
+    // An id nobody handed out, and a pointer posted from outside, lead nowhere.
+    SendMessageW(window, WM_APP + 4, 12345, 0);
+    auto* forged = new MenuRequest{&target, L"Forged"};
+    SendMessageW(window, WM_APP + 4, reinterpret_cast<WPARAM>(forged), 0);
+    delete forged;
+    EXPECT_EQ(target.calls, 0);
+
+    unsigned id = AddMenuRequest(MenuRequest{&target, L"MainMenu", {-5, 7}});
+    SendMessageW(window, WM_APP + 4, id, 0);
     EXPECT_EQ(target.name, L"MainMenu");
+    EXPECT_EQ(target.calls, 1);
+    POINT expected{-5, 7};
+    ClientToScreen(window, &expected);
+    EXPECT_EQ(target.screen.x, expected.x);
+    EXPECT_EQ(target.screen.y, expected.y);
+    // An id is good for one message only.
+    SendMessageW(window, WM_APP + 4, id, 0);
+    EXPECT_EQ(target.calls, 1);
     EXPECT_EQ(target.kind, ViewEvent::MenuRequestRecord);
 }

@@ -1,0 +1,521 @@
+#include "Source/GameComponent/CharacterObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Framework/Graphics/Painter.h"
+#include "Framework/Graphics/PixelPrimitives.h"
+#include "Framework/Gui/MessageLoop.h"
+#include "Framework/System/ApplicationDirectory.h"
+#include "Framework/System/Desktop.h"
+#include "Source/Common/FatalError.h"
+#include "Source/GameComponent/CharacterPlacement.h"
+#include "Source/GameComponent/CharacterRegistry.h"
+#include "Source/GameComponent/CodeRunners.h"
+#include "Source/GameComponent/DesktopCoordinates.h"
+#include "Source/GameComponent/DesktopObject.h"
+#include "Source/GameComponent/MainObject.h"
+#include "Source/GameComponent/ProcessManager.h"
+#include "Source/GameComponent/ProcessRequest.h"
+#include "Source/GameComponent/ZOrderQueue.h"
+#include "Source/Interpreter/ScriptException.h"
+#include "Source/Script/RecordKind.h"
+#include "Source/Script/ScriptRecord.h"
+
+namespace Vorn::GameComponent {
+
+namespace {
+
+constexpr unsigned SetCursorMessage = 0x8005;  // WM_APP+5
+constexpr unsigned MenuRequestMessage = 0x8004;  // WM_APP+4
+constexpr int DrawBufferSize = 256;
+
+Interpreter::BuiltinCaller* CallerOfEngine(const Interpreter::ScriptEngine& engine) { return engine.Owner(); }
+
+// A launched program's code goes only to a character that still exists.
+void DeliverToRegistered(CharacterObject* requester, const Interpreter::TokenList& code) {
+    if (requester == nullptr || code.empty() || !CharacterRegistry::Instance().Contains(requester)) return;
+    requester->QueueCommand(code);
+}
+
+void* WindowOf(GameObject* node) {
+    if (node == nullptr || !node->IsView()) return nullptr;
+    Marl::Gui::Widget* widget = static_cast<ViewObject*>(node)->GetWidget();
+    return widget != nullptr ? widget->Handle() : nullptr;
+}
+
+}  // namespace
+
+CharacterObject::CharacterObject(GameObject* parent, const std::wstring& name)
+    : ViewObject(parent), order_(*this), drawBuffer_(DrawBufferSize, DrawBufferSize) {
+    Interpreter::SetCallerLookup(&CallerOfEngine);
+    SetProgramEndDelivery(&DeliverToRegistered);
+    try {
+        data_ = std::make_unique<CharacterData>(name);
+    } catch (const Interpreter::ScriptException& e) {
+        Common::ShowFatalError(e.Message());
+    }
+    CharacterRegistry::Instance().Add(this);
+    engine_.SetOwner(this);
+    engine_.SetRegistry(&data_->Registry());
+    engine_.SetCurrentScope(&scopes_.obj);
+    PublishVariables();
+    PublishEventArea(nullptr, ObjectRect{});
+    Load();
+}
+
+CharacterObject::~CharacterObject() {
+    CharacterRegistry::Instance().Remove(this);
+    ForgetZOrder(this);
+    engine_.SetCurrentScope(nullptr);
+}
+
+void CharacterObject::Load() {
+    try {
+        initialRecord_ = &data_->Registry().FindInitialRecord();
+        info_.ReadConfig(engine_, *initialRecord_, Id(), [this](const std::wstring& id) {
+            for (CharacterObject* other : CharacterRegistry::Instance().Characters()) {
+                if (other != this && other->info_.objectId == id) return true;
+            }
+            return false;
+        });
+    } catch (const Interpreter::ScriptException& e) {
+        Common::ShowFatalError(e.Message());
+    }
+    Interpreter::ParamScope& obj = scopes_.obj;
+    obj.SetString(L"GroupID", info_.groupId);
+    obj.SetString(L"ObjectID", info_.objectId);
+    obj.SetString(L"AppName", info_.appName);
+    obj.SetString(L"ObjectName", info_.objectName);
+    obj.SetString(L"Version", info_.version);
+    obj.SetString(L"Copyright", info_.copyright);
+    obj.SetString(L"Url", info_.url);
+    obj.SetNumber(L"X", info_.posX);
+    obj.SetNumber(L"Y", info_.posY);
+    order_.SetPosition({info_.posX, info_.posY});
+    PushEventRequest(EventRequest(info_.PickStartFuncName(), 0, 0));
+}
+
+void CharacterObject::Start() {
+    try {
+        RunCodeInit(engine_, initialRecord_);
+    } catch (const Interpreter::ScriptException& e) {
+        Common::ShowFatalError(e.Message());
+    }
+    Show();
+}
+
+bool CharacterObject::SaveParams() { return data_ != nullptr && data_->SaveParams(); }
+
+// ---- Frame passes ----
+
+void CharacterObject::UpdateInput() {
+    if (exitState_ == 1) BeginExit();
+    if (openMenu_ != nullptr && !IsPopupMenuVisible()) {
+        SetPopupWindow(nullptr);
+        openMenu_ = nullptr;
+    }
+    RunCommandQueue();
+    ViewObject::UpdateInput();
+}
+
+void CharacterObject::UpdateLogic() {
+    if (followCounter_ != 0) {
+        int was = followCounter_++;
+        if (was == 2) {
+            followCounter_ = 0;
+            RestackWindows();
+        }
+    }
+    if (active_) PickEvent();
+    PublishVariables();
+    if (followTarget_ != nullptr) {
+        followCounter_ = 1;
+        followTarget_ = nullptr;
+    }
+    GameObject::UpdateLogic();
+}
+
+void CharacterObject::UpdateMotion() {
+    if (!active_) return;
+    try {
+        order_.Update();
+    } catch (const Interpreter::ScriptException& e) {
+        Common::ShowFatalError(e.Message());
+    }
+    ObjectRect rect = order_.GetDrawRect();
+    if (dragging_) {
+        Marl::Graphics::Point cursor = GameComponent::DesktopCursorPosition();
+        Marl::Graphics::Vector2 parent = Parent() != nullptr ? AbsolutePosition(Parent()) : Marl::Graphics::Vector2{};
+        rect.x += cursor.x - parent.x;
+        rect.y += cursor.y - parent.y;
+        if (!Marl::System::IsPrimaryButtonDown()) order_.OnLeftUp({0, 0});
+    }
+    SetRect(rect.x, rect.y, rect.width, rect.height);
+    GameObject::UpdateMotion();
+}
+
+void CharacterObject::UpdateEvents() {
+    if (!active_) return;
+    try {
+        order_.CheckEvents();
+    } catch (const Interpreter::ScriptException& e) {
+        Common::ShowFatalError(e.Message());
+    }
+    GameObject::UpdateEvents();
+}
+
+void CharacterObject::Render() {
+    if (!active_ || !IsShown()) return;
+    if (!contentDrawn_) {
+        order_.Draw();
+        contentDrawn_ = true;
+    }
+    if (NeedsPaint()) {
+        for (GameObject* child : Children()) {
+            if (child->IsView()) static_cast<ViewObject*>(child)->Invalidate();
+        }
+        GameObject* owner = FindWindowOwner(this);
+        if (owner == nullptr) return;
+        Marl::Graphics::Painter painter(owner->GetWindowDevice());
+        painter.options.flip = static_cast<std::uint8_t>(order_.Settings().flip);
+        if (GetScale() < 0.6) painter.options.scaleMode = Marl::Graphics::ScaleMode::AreaAverage;
+        painter.options.opacity = GetAlpha();
+        if (owner == this) painter.options.blendMode = Marl::Graphics::BlendMode::Replace;
+        Marl::Graphics::Vector2 at = RelativePosition(this, owner);
+        int left = static_cast<int>(std::trunc(at.x));
+        int top = static_cast<int>(std::trunc(at.y));
+        Marl::Graphics::Rect destination{left, top, left + static_cast<int>(std::trunc(GetWidth())),
+                                         top + static_cast<int>(std::trunc(GetHeight()))};
+        Marl::Graphics::Point size = order_.GetMotionSize().ToPoint();
+        if (destination.right - destination.left <= 0 || destination.bottom - destination.top <= 0) return;
+        painter.DrawImageScaled(destination, &drawBuffer_, {0, 0, size.x, size.y});
+    }
+    ViewObject::Render();
+}
+
+bool CharacterObject::IsTransparentAt(Marl::Graphics::Point p) {
+    Marl::Graphics::Point pixel;
+    Marl::Graphics::Vector2 at{static_cast<double>(p.x), static_cast<double>(p.y)};
+    if (!ShownBufferPixel(at, GetScale(), order_.Settings().flip, order_.GetMotionSize().ToPoint(), pixel)) return true;
+    return Marl::Graphics::ReadPixel(&drawBuffer_, pixel) == 0;
+}
+
+// ---- Group operations ----
+
+void CharacterObject::SetScale(double scale) { ViewObject::SetScale(std::max(0.0, scale)); }
+void CharacterObject::SetAlpha(double alpha) { ViewObject::SetAlpha(alpha); }
+void CharacterObject::SetZ(double z) { ViewObject::SetZ(z); }
+
+void CharacterObject::MarkContentStale() {
+    contentDrawn_ = false;
+    Invalidate();
+}
+
+void CharacterObject::Raise() {
+    ViewObject::Raise();
+    if (ProcessManagerInstance != nullptr) ProcessManagerInstance->RaiseWindows();
+}
+
+void CharacterObject::SetTopmost() { ViewObject::SetTopmost(); }
+void CharacterObject::SetNotTopmost() { ViewObject::SetNotTopmost(); }
+
+void CharacterObject::SetOrderX(double x) { order_.SetPosition({x, order_.GetPosition().y}); }
+void CharacterObject::SetOrderY(double y) { order_.SetPosition({order_.GetPosition().x, y}); }
+void CharacterObject::SetOrderPosition(double x, double y) { order_.SetPosition({x, y}); }
+void CharacterObject::SetFrameNum(int n) { order_.SetFrameNum(n); }
+
+void CharacterObject::BackIntoDesktop() {
+    if (Parent() != &DesktopObject::Instance()) return;
+    Marl::Graphics::Rect desktop = DesktopRectangle();
+    order_.SetPosition(BackIntoDesktopPosition(order_.GetDrawRect(), desktop.right - desktop.left,
+                                               desktop.bottom - desktop.top, GetScale(), order_.GetBasePosition(),
+                                               order_.GetPosition()));
+}
+
+void CharacterObject::Activate() {
+    active_ = true;
+    Show();
+    followCounter_ = 1;
+}
+
+void CharacterObject::Deactivate() {
+    active_ = false;
+    Hide();
+}
+
+void CharacterObject::Mute() {
+    sound_.Mute();
+    order_.Mute();
+}
+
+void CharacterObject::Unmute() {
+    sound_.MainPlayer().Unmute();
+    order_.Unmute();
+}
+
+bool CharacterObject::IsMuted() const { return const_cast<Marl::Media::SoundChannel&>(sound_).MainPlayer().IsMuted(); }
+
+// ---- Scopes and queues ----
+
+GameObject* CharacterObject::ReferenceNode() const { return followTarget_ != nullptr ? followTarget_ : Parent(); }
+
+void CharacterObject::PublishVariables() {
+    CharacterState state;
+    state.orderPosition = order_.GetPosition();
+    state.scale = GetScale();
+    state.alpha = GetAlpha();
+    state.z = GameObject::GetZ();
+    Marl::Graphics::Point cursor = GameComponent::DesktopCursorPosition();
+    state.cursor = {static_cast<double>(cursor.x), static_cast<double>(cursor.y)};
+    if (GameObject* reference = ReferenceNode()) {
+        Marl::Graphics::Vector2 at = AbsolutePosition(reference);
+        state.cursor = {state.cursor.x - at.x, state.cursor.y - at.y};
+        state.referenceSize = {reference->GetWidth(), reference->GetHeight()};
+    } else {
+        Marl::Graphics::Rect desktop = DesktopRectangle();
+        state.referenceSize = {static_cast<double>(desktop.right - desktop.left),
+                               static_cast<double>(desktop.bottom - desktop.top)};
+    }
+    PublishCharacterVariables(scopes_, state);
+}
+
+void CharacterObject::PublishEventArea(GameObject* sender, const ObjectRect& area) {
+    EventArea event;
+    event.area = area;
+    if (sender != nullptr) {
+        event.hasSender = true;
+        event.senderRect = sender->GetRect();
+        if (sender->GetClassName() == L"CharacterObject" || sender->GetClassName() == L"MainObject") {
+            const CharacterInfo& info = static_cast<CharacterObject*>(sender)->Info();
+            event.senderId = info.objectId;
+            event.senderName = info.objectName;
+        }
+    }
+    PublishEventAreaVariables(scopes_, event, GetScale());
+}
+
+void CharacterObject::RunCode(const Interpreter::TokenList& code) {
+    try {
+        engine_.EvaluateSetting(code);
+    } catch (const Interpreter::ScriptException& e) {
+        Common::ShowFatalError(e.Message());
+    }
+}
+
+void CharacterObject::RunCommandQueue() {
+    commands_.Drain([this](const Interpreter::TokenList& call) { RunCode(call); });
+}
+
+void CharacterObject::PickEvent() {
+    requests_.Pick([this](EventRequest& request) { HandlePicked(request); });
+}
+
+void CharacterObject::HandlePicked(EventRequest& request) {
+    if (!request.code.empty()) RunCode(request.code);
+    if (request.action == 1) {
+        BeginDrag();
+    } else if (request.action == 2) {
+        Marl::Graphics::Vector2 base = order_.GetBasePosition();
+        double scale = GetScale();
+        if (scale != 0.0) order_.SetPosition({GetX() / scale + base.x, GetY() / scale + base.y});
+        EndDrag();
+    }
+    PublishEventArea(request.sender, request.area);
+    if (!request.soundName.empty()) {
+        if (Marl::Media::WaveData* sound = FindSound(request.soundName)) sound_.PlayOneShot(sound);
+    }
+    if (!request.popupMenuName.empty())
+        RequestMenu(this, request.popupMenuName,
+                    {static_cast<int>(std::trunc(request.area.x)), static_cast<int>(std::trunc(request.area.y))});
+    if (request.docking == 1) {
+        if (request.sender != nullptr) FollowView(request.sender);
+    } else if (request.docking == 2) {
+        if (Parent() != nullptr && Parent()->Parent() != nullptr) FollowView(Parent()->Parent());
+    }
+    if (!request.name.empty()) StartOrder(request.name);
+}
+
+void CharacterObject::StartOrder(const std::wstring& name) {
+    if (!active_) return;
+    PublishVariables();
+    try {
+        const Script::ScriptRecord& record = data_->Registry().FindByName(name);
+        if (record.Kind() == Script::FINAL_REG) {
+            RunFinal();
+            return;
+        }
+        objects_.Clear();
+        order_.SetRecord(&record);
+        order_.Start();
+    } catch (const Interpreter::ScriptException& e) {
+        Common::ShowFatalError(e.Message());
+    }
+    drawBuffer_.EnsureSize(order_.GetMotionSize().ToPoint());
+    MarkContentStale();
+}
+
+void CharacterObject::FollowView(GameObject* view) {
+    QueueZOrder(view, this);
+    followTarget_ = view;
+    Marl::Graphics::Vector2 relative = RelativePosition(this, view);
+    Marl::Graphics::Vector2 base = order_.GetBasePosition();
+    double scale = GetScale();
+    if (scale != 0.0) order_.SetPosition({relative.x / scale + base.x, relative.y / scale + base.y});
+}
+
+// ---- Exit ----
+
+void CharacterObject::BeginExit() {
+    exitState_ = 2;
+    if (active_) {
+        std::wstring name = info_.PickExitFuncName();
+        if (!name.empty()) {
+            PushEventRequest(EventRequest(name, 10, 0));
+            return;
+        }
+    }
+    RunFinal();
+}
+
+void CharacterObject::RunFinal() {
+    if (const Script::ScriptRecord* final = data_->Registry().FindFinalRecord()) {
+        try {
+            RunCodeInit(engine_, final);
+        } catch (const Interpreter::ScriptException& e) {
+            Common::ShowFatalError(e.Message());
+        }
+    }
+    EndExit();
+}
+
+void CharacterObject::EndExit() {
+    Mute();
+    exitState_ = 3;
+    Deactivate();
+}
+
+// ---- Input ----
+
+void CharacterObject::OnCursorEnter(ViewObject*, const ViewEvent& event) {
+    order_.OnCursor(EventPoint(event));
+    Marl::Gui::PostToWindow(WindowOf(FindWindowOwner(this)), SetCursorMessage,
+                            reinterpret_cast<std::uintptr_t>(GetCursor()), 0);
+}
+
+void CharacterObject::OnMenuCommand(ViewObject*, const ViewEvent& event) {
+    order_.OnMenuCommand(static_cast<int>(event.wParam));
+}
+
+void CharacterObject::OnInitMenuPopup(ViewObject*, const ViewEvent&) {
+    if (ProcessManagerInstance != nullptr) ProcessManagerInstance->RaiseWindows();
+    Marl::Gui::PostToWindow(WindowOf(FindWindowOwner(this)), SetCursorMessage,
+                            reinterpret_cast<std::uintptr_t>(Marl::Gui::ArrowCursor()), 0);
+}
+
+void CharacterObject::OnLeftDown(ViewObject*, const ViewEvent& event) {
+    Raise();
+    order_.OnLeftDown(EventPoint(event));
+}
+
+void CharacterObject::OnRightDown(ViewObject*, const ViewEvent& event) {
+    Raise();
+    order_.OnRightDown(EventPoint(event));
+}
+
+void CharacterObject::OnLeftUp(ViewObject*, const ViewEvent& event) { order_.OnLeftUp(EventPoint(event)); }
+void CharacterObject::OnRightUp(ViewObject*, const ViewEvent& event) { order_.OnRightUp(EventPoint(event)); }
+
+
+void CharacterObject::RequestMenu(ViewObject* view, const std::wstring& menuName, Marl::Graphics::Point p) {
+    if (menuName.empty() || view == nullptr) return;
+    GameObject* owner = FindWindowOwner(view);
+    void* window = WindowOf(owner);
+    if (window == nullptr) return;
+    Marl::Graphics::Vector2 at = RelativePosition(view, owner);
+    Marl::Graphics::Point q{p.x + static_cast<int>(std::trunc(at.x)), p.y + static_cast<int>(std::trunc(at.y))};
+    unsigned id = AddMenuRequest(MenuRequest{view, menuName, q});
+    if (!Marl::Gui::PostToWindow(window, MenuRequestMessage, id, 0)) {
+        MenuRequest dropped;
+        TakeMenuRequest(id, dropped);
+    }
+}
+
+void CharacterObject::OnMenuRequest(ViewObject* receiver, const ViewEvent& record, const MenuRequest& request) {
+    Marl::Gui::MenuWidget* menu = menus_.GetMenu(request.menuName);
+    if (menu == nullptr) {
+        menus_.CreateMenu(request.menuName);
+        menu = menus_.GetMenu(request.menuName);
+    }
+    openMenu_ = menu;
+    if (MainObjectInstance != nullptr) MainObjectInstance->BringToForeground();
+    if (menu != nullptr) menu->Popup(receiver != nullptr ? receiver->GetWidget() : nullptr, {record.x, record.y});
+}
+
+// ---- BuiltinCaller ----
+
+std::vector<Interpreter::BuiltinCaller*> CharacterObject::Characters() {
+    std::vector<Interpreter::BuiltinCaller*> callers;
+    for (CharacterObject* character : CharacterRegistry::Instance().Characters()) callers.push_back(character);
+    return callers;
+}
+
+std::wstring CharacterObject::ParentID() const {
+    for (CharacterObject* character : CharacterRegistry::Instance().Characters()) {
+        if (character == Parent()) return character->info_.objectId;
+    }
+    return {};
+}
+
+void CharacterObject::Follow(Interpreter::BuiltinCaller* character) {
+    GameObject* target = &DesktopObject::Instance();
+    for (CharacterObject* registered : CharacterRegistry::Instance().Characters()) {
+        if (registered == character) target = registered;
+    }
+    FollowView(target);
+}
+
+void CharacterObject::PushEventRequest(std::wstring name, int priority, int action, std::wstring soundName,
+                                       Interpreter::TokenList code) {
+    EventRequest request(std::move(name), priority, action);
+    request.soundName = std::move(soundName);
+    request.SetCode(std::move(code));
+    PushEventRequest(request);
+}
+
+std::wstring CharacterObject::DataDirectory() const {
+    return Marl::System::ApplicationDirectory() + L"\\Data\\" + data_->Name();
+}
+
+std::vector<Interpreter::BuiltinCaller::CharacterNames> CharacterObject::RegisteredCharacters() const {
+    std::vector<CharacterNames> names;
+    for (CharacterObject* character : CharacterRegistry::Instance().Characters())
+        names.push_back({character->info_.objectId, character->info_.objectName});
+    return names;
+}
+
+// ---- OrderOwner ----
+
+std::shared_ptr<Marl::Graphics::Image32> CharacterObject::FindImage(const std::wstring& name) {
+    Marl::Graphics::Image32* image = data_->Assets().GetImage(name);
+    // The store owns its images for the character's lifetime.
+    return image != nullptr ? std::shared_ptr<Marl::Graphics::Image32>(std::shared_ptr<void>(), image) : nullptr;
+}
+
+Marl::Media::WaveData* CharacterObject::FindSound(const std::wstring& name) { return data_->Assets().GetSound(name); }
+
+Marl::Gui::CursorHandle CharacterObject::FindCursor(const std::wstring& name) {
+    return data_->Assets().GetCursor(name);
+}
+
+std::vector<OrderOwner*> CharacterObject::RegisteredCharacters() {
+    std::vector<OrderOwner*> owners;
+    for (CharacterObject* character : CharacterRegistry::Instance().Characters()) owners.push_back(character);
+    return owners;
+}
+
+Marl::Graphics::Point CharacterObject::DesktopCursorPosition() { return GameComponent::DesktopCursorPosition(); }
+
+bool CharacterObject::RunMenuCommand(int commandId, const CodeRunner& run) { return menus_.RunCommand(commandId, run); }
+
+}  // namespace Vorn::GameComponent

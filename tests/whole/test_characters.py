@@ -1,0 +1,51 @@
+"""The sample characters on the desktop: where their start orders put them,
+what they show, and how they end."""
+import os
+import subprocess
+import tempfile
+import unittest
+
+import harness
+from harness import MAIN_TITLE, OBJECT_TITLE
+
+# The moth starts at (PosX, PosY) = (400, 300) with its base point at
+# (64, 64) of a 128 x 128 picture.
+MOTH_RECT = (336, 236, 464, 364)
+MOTH_BODY = (75, 50, 35)
+
+
+def pixel(path, x, y):
+    """(r, g, b) of one screenshot pixel, through ImageMagick's text form."""
+    out = subprocess.run(["convert", path, "-crop", "1x1+%d+%d" % (x, y), "-depth", "8", "txt:-"],
+                         check=True, stdout=subprocess.PIPE).stdout.decode()
+    values = out.splitlines()[-1].split("(")[1].split(")")[0].split(",")
+    return tuple(int(float(v)) for v in values[:3])
+
+
+def visible_objects():
+    return [w for w in harness.windows_titled(OBJECT_TITLE) if w.visible]
+
+
+class CharacterTests(harness.WholeProgramTest):
+    def test_the_moth_stands_where_its_start_order_puts_it(self):
+        folder = harness.ProgramFolder("characters-sample", harness.SAMPLE_DATA)
+        p = self.start(folder)
+        shown = harness.wait_until(lambda: [w for w in visible_objects() if w.rect == MOTH_RECT])
+        self.assertEqual(len(shown), 1, [w.rect for w in harness.windows_titled(OBJECT_TITLE)])
+        mains = harness.windows_titled(MAIN_TITLE)
+        self.assertEqual(len(mains), 1)
+
+        with tempfile.TemporaryDirectory() as tmp:
+            shot = harness.screenshot(os.path.join(os.environ.get("LM_SHOT_DIR", tmp), "moth.png"))
+            left, top = MOTH_RECT[0], MOTH_RECT[1]
+            body = pixel(shot, left + 63, top + 66)
+            for got, want in zip(body, MOTH_BODY):
+                self.assertLessEqual(abs(got - want), 3, body)
+
+        harness.wintool("close", MAIN_TITLE)
+        self.assertEqual(p.wait(20), 0)
+        self.assertEqual(harness.windows_titled(OBJECT_TITLE), [])
+
+
+if __name__ == "__main__":
+    unittest.main()
