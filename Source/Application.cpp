@@ -1,6 +1,7 @@
 #include "Source/Application.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "Framework/Gui/MessageLoop.h"
 #include "Framework/IO/FolderListing.h"
@@ -9,6 +10,8 @@
 #include "Framework/Threading/Mutex.h"
 #include "Source/Builtins/BuiltinFamilies.h"
 #include "Source/Common/SpeechInput.h"
+#include "Source/Common/FatalError.h"
+#include "Source/GameComponent/CharacterRegistry.h"
 #include "Source/GameComponent/MainObject.h"
 #include "Source/GameComponent/ProcessManager.h"
 
@@ -16,9 +19,29 @@ namespace Vorn {
 
 using Vorn::Common::MainThread;
 
+namespace {
+// A script or data error: the box, then the values of every fully loaded
+// character, then the end. Nothing of the object tree is destroyed on the
+// way out: a half-built character may be in it, and its windows belong to
+// the user-interface thread.
+class FatalExit : public Vorn::Common::FatalErrorHandler {
+public:
+    [[noreturn]] void Fail(const std::wstring& message) override {
+        Marl::Gui::ShowMessageBox(message, L"Error", Marl::Gui::MessageBoxStopIcon);
+        for (Vorn::GameComponent::CharacterObject* character :
+             Vorn::GameComponent::CharacterRegistry::Instance().Characters()) {
+            if (character->IsLoaded()) character->SaveParams();
+        }
+        std::_Exit(0);
+    }
+};
+FatalExit fatalExit;
+}  // namespace
+
 MainThread* StartApplication(const Vorn::Common::AppInfo& info, bool& started) {
     // The name table is complete before any script runs or thread starts.
     Vorn::Builtins::RegisterBuiltinFamilies();
+    Vorn::Common::SetFatalErrorHandler(&fatalExit);
     auto* mainThread = new MainThread();
     Vorn::Common::PublishAppInfo(info);
     Vorn::Common::StartSpeechInput();
@@ -83,8 +106,9 @@ void StopApplication(MainThread* mainThread) {
     mainThread->JoinServingMessages(-1);
     delete Vorn::GameComponent::ProcessManagerInstance;
     Vorn::GameComponent::ProcessManagerInstance = nullptr;
+    // The main character is a child of the desktop object and goes with
+    // the other characters.
     delete mainThread;
-    delete Vorn::GameComponent::MainObjectInstance;
     Vorn::GameComponent::MainObjectInstance = nullptr;
 }
 

@@ -13,8 +13,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         if (Vorn::GameComponent::MainObjectInstance != nullptr) Vorn::GameComponent::MainObjectInstance->AddTrayIcon();
         mainThread->Start();
     }
-    int result = Marl::Gui::RunMessageLoop();
+    // The loop answers the wParam of whatever message came last; the
+    // program's own end is always a clean one.
+    Marl::Gui::RunMessageLoop();
     Vorn::StopApplication(mainThread);
     if (Marl::System::ExitWindowsFlags != Marl::System::NoExitWindowsAction) Marl::System::ExitWindows();
-    return result;
+    return 0;
 }

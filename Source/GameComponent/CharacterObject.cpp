@@ -62,6 +62,7 @@ CharacterObject::CharacterObject(GameObject* parent, const std::wstring& name)
     PublishVariables();
     PublishEventArea(nullptr, ObjectRect{});
     Load();
+    loaded_ = true;
 }
 
 CharacterObject::~CharacterObject() {

@@ -86,6 +86,9 @@ public:
     bool IsMuted() const override;
 
     int ExitState() const { return exitState_; }
+    // Fully built and loaded: only such a character's values are saved by
+    // a fatal error.
+    bool IsLoaded() const { return loaded_; }
     void PublishVariables();
     void PublishEventArea(GameObject* sender, const ObjectRect& area);
     void QueueCommand(Interpreter::TokenList call) override { commands_.Push(std::move(call)); }
@@ -154,6 +157,7 @@ private:
     bool active_ = true;
     int exitState_ = 0;
     bool dragging_ = false;
+    bool loaded_ = false;
     EventRequestList requests_;
     CommandQueue commands_;
     MenuManager menus_;

@@ -1,34 +1,72 @@
 #include "Source/GameComponent/MainObject.h"
 
+#include <cmath>
+
 #include "Framework/Gui/MessageLoop.h"
 #include "Framework/Gui/ProgramIcon.h"
 #include "Source/Common/ApplicationInfo.h"
+#include "Source/GameComponent/DesktopCoordinates.h"
+#include "Source/GameComponent/DesktopObject.h"
+#include "Source/GameComponent/ProcessManager.h"
+#include "Source/GameComponent/ZOrderQueue.h"
 
 namespace Vorn::GameComponent {
 
 MainObject* MainObjectInstance = nullptr;
 
+namespace {
+constexpr unsigned TrayMessage = 0x8002;  // WM_APP+2
+constexpr int LeftButtonDown = 0x201;
+constexpr int RightButtonDown = 0x204;
+constexpr double MainZ = -1e11;
+}  // namespace
+
 // Nobody listens to the window's close and destroy events, so closing the
 // main window ends the message loop.
-MainObject::MainObject() : widget_(std::make_unique<Marl::Gui::LayeredWidget>()) {
-    widget_->GetWindow()->SetTitle(Vorn::Common::MainWindowTitle());
+MainObject::MainObject() : CharacterObject(&DesktopObject::Instance(), L"MAIN_OBJECT") {
+    OwnWidget()->GetWindow()->SetTitle(Vorn::Common::MainWindowTitle());
+    SetZ(0.0);
 }
 
 MainObject::~MainObject() {
     if (trayIconAdded_) RemoveTrayIcon();
+    if (MainObjectInstance == this) MainObjectInstance = nullptr;
+}
+
+void MainObject::SetZ(double) {
+    GameObject::SetZ(MainZ);
+    QueueZOrder(Parent(), this);
+}
+
+Marl::Graphics::Point MainObject::TrayMenuPoint(Marl::Graphics::Point cursor, Marl::Graphics::Vector2 position) {
+    return {static_cast<int>(std::trunc(cursor.x - position.x)), static_cast<int>(std::trunc(cursor.y - position.y))};
+}
+
+void MainObject::OnApp(Marl::Gui::Widget* sender, unsigned message, unsigned wParam, int lParam) {
+    if (message != TrayMessage) {
+        CharacterObject::OnApp(sender, message, wParam, lParam);
+        return;
+    }
+    if (lParam == LeftButtonDown) {
+        if (sender != nullptr) Marl::Gui::BringWindowToForeground(sender->Handle());
+        if (ProcessManagerInstance != nullptr) ProcessManagerInstance->RaiseWindows();
+    } else if (lParam == RightButtonDown) {
+        RequestMenu(this, L"MainMenu", TrayMenuPoint(GameComponent::DesktopCursorPosition(), GetPosition()));
+        if (Marl::Media::WaveData* sound = FindSound(Info().soundNameRButton)) SoundChannel().PlayOneShot(sound);
+    }
 }
 
 void MainObject::AddTrayIcon() {
     if (trayIconAdded_) RemoveTrayIcon();
-    widget_->GetWindow()->AddTrayIcon(nullptr, nullptr, Marl::Gui::LoadProgramIcon(16), Vorn::Common::DisplayName);
+    OwnWidget()->GetWindow()->AddTrayIcon(nullptr, nullptr, Marl::Gui::LoadProgramIcon(16), Vorn::Common::DisplayName);
     trayIconAdded_ = true;
 }
 
 void MainObject::RemoveTrayIcon() {
-    widget_->GetWindow()->RemoveTrayIcon();
+    OwnWidget()->GetWindow()->RemoveTrayIcon();
     trayIconAdded_ = false;
 }
 
-void MainObject::BringToForeground() { Marl::Gui::BringWindowToForeground(widget_->Handle()); }
+void MainObject::BringToForeground() { Marl::Gui::BringWindowToForeground(OwnWidget()->Handle()); }
 
 }  // namespace Vorn::GameComponent

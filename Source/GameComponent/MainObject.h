@@ -1,24 +1,31 @@
 #pragma once
-#include <memory>
-
 #include "Framework/Gui/LayeredWidget.h"
+#include "Source/GameComponent/CharacterObject.h"
 
 namespace Vorn::GameComponent {
 
-// The main character. For now it is only its layered window, which carries
-// the main window title and owns the tray icon.
-class MainObject {
+// The main character, from the "MAIN_OBJECT" entry: its window carries the
+// main window title, owns the other characters' windows and holds the tray
+// icon. It always stays behind every other character.
+class MainObject : public CharacterObject {
 public:
     MainObject();
-    ~MainObject();
+    ~MainObject() override;
+
+    std::wstring GetClassName() const override { return L"MainObject"; }
+    void SetZ(double z) override;
+    void OnApp(Marl::Gui::Widget* sender, unsigned message, unsigned wParam, int lParam) override;
 
     void AddTrayIcon();
     void RemoveTrayIcon();
     void BringToForeground();
-    Marl::Gui::LayeredWidget* Widget() const { return widget_.get(); }
+    Marl::Gui::LayeredWidget* Widget() const { return OwnWidget(); }
+
+    // Where the tray menu opens, in the main window's client pixels (the
+    // window already stands scaled), signed so that it never wraps.
+    static Marl::Graphics::Point TrayMenuPoint(Marl::Graphics::Point cursor, Marl::Graphics::Vector2 position);
 
 private:
-    std::unique_ptr<Marl::Gui::LayeredWidget> widget_;
     bool trayIconAdded_ = false;
 };
 

@@ -70,6 +70,12 @@ class ProgramFolder:
         else:
             shutil.copytree(data, self.data)
 
+    def add_main_character(self):
+        """The smallest main character: an initial record and nothing else."""
+        self.add_entry("MAIN_OBJECT")
+        with open(os.path.join(self.data, "MAIN_OBJECT", "main.func"), "w", encoding="utf-8") as f:
+            f.write("<FUNC_INITIAL_REG>\n<SET_CONFIG>\nFuncName = Initial\n</SET_CONFIG>\n</FUNC_INITIAL_REG>\n")
+
     def add_entry(self, name, folder=True):
         target = os.path.join(self.data, name)
         if folder:

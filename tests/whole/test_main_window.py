@@ -12,7 +12,7 @@ WS_EX_TOOLWINDOW = 0x00000080
 class MainWindowTests(harness.WholeProgramTest):
     def test_main_window_is_a_layered_tool_window_without_owner(self):
         folder = harness.ProgramFolder("main-window")
-        folder.add_entry("MAIN_OBJECT")
+        folder.add_main_character()
         p = self.start(folder)
         mains = harness.wait_until(lambda: harness.windows_titled(MAIN_TITLE))
         self.assertEqual(len(mains), 1)

@@ -12,7 +12,7 @@ from harness import MAIN_TITLE, OBJECT_TITLE
 class StartupTests(harness.WholeProgramTest):
     def test_one_entry_starts_and_closing_the_main_window_ends_with_code_0(self):
         folder = harness.ProgramFolder("startup-close")
-        folder.add_entry("MAIN_OBJECT")
+        folder.add_main_character()
         p = self.start(folder)
         mains = harness.wait_until(lambda: harness.windows_titled(MAIN_TITLE))
         self.assertEqual(len(mains), 1)
@@ -24,7 +24,7 @@ class StartupTests(harness.WholeProgramTest):
 
     def test_second_instance_refuses_and_first_runs_on(self):
         folder = harness.ProgramFolder("startup-second")
-        folder.add_entry("MAIN_OBJECT")
+        folder.add_main_character()
         first = self.start(folder)
         harness.wait_until(lambda: harness.windows_titled(MAIN_TITLE))
         second = self.start(folder)
@@ -36,7 +36,7 @@ class StartupTests(harness.WholeProgramTest):
 
     def test_two_instances_at_once_at_most_one_runs_and_neither_hangs(self):
         folder = harness.ProgramFolder("startup-together")
-        folder.add_entry("MAIN_OBJECT")
+        folder.add_main_character()
         a, b = self.start(folder), self.start(folder)
         # Answer every refusal box that shows up while they settle.
         end = time.time() + 15
@@ -53,7 +53,7 @@ class StartupTests(harness.WholeProgramTest):
 
     def test_more_than_255_character_windows_refuse(self):
         folder = harness.ProgramFolder("startup-decoys")
-        folder.add_entry("MAIN_OBJECT")
+        folder.add_main_character()
         env = harness.wine_env("C.UTF-8")
         decoys = subprocess.Popen(["wine", harness.WINTOOL, "decoys", "256", OBJECT_TITLE, "60000"], env=env,
                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
@@ -68,11 +68,12 @@ class StartupTests(harness.WholeProgramTest):
             decoys.kill()
             decoys.wait()
 
-    def test_empty_data_folder_refuses(self):
+    def test_empty_data_folder_fails_loading_the_main_character(self):
+        # The main character loads before the folder test can run.
         folder = harness.ProgramFolder("startup-empty")
         p = self.start(folder)
         box = harness.message_box()
-        self.assertEqual(box, ("エラー", "データが見つかりません。"))
+        self.assertEqual(box, ("Error", "Initial 関数が存在しません。"))
         self.assertEqual(p.wait(20), 0)
         self.assertEqual(harness.windows_titled(MAIN_TITLE), [])
 
