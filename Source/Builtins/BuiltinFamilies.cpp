@@ -6,8 +6,10 @@
 #include "Source/Builtins/FolderFunctions.h"
 #include "Source/Builtins/MathFunctions.h"
 #include "Source/Builtins/MenuFunctions.h"
+#include "Source/Builtins/PlacementFunctions.h"
 #include "Source/Builtins/ProcessFunctions.h"
 #include "Source/Builtins/StatusFunctions.h"
+#include "Source/Builtins/SoundFunctions.h"
 #include "Source/Builtins/StringFunctions.h"
 #include "Source/Builtins/SystemFunctions.h"
 #include "Source/Builtins/TimeFunctions.h"
@@ -29,6 +31,8 @@ void RegisterBuiltinFamilies() {
         RegisterSystemFunctions();
         RegisterMenuFunctions();
         RegisterApplicationFunctions();
+        RegisterPlacementFunctions();
+        RegisterSoundFunctions();
         return true;
     }();
     (void)registered;

@@ -52,6 +52,54 @@ public:
     // The FuncName of the current order record; "" when none.
     virtual std::wstring CurrentFuncName() const { return {}; }
 
+    // Showing, placement, opacity, z order, frames, sounds and image
+    // rotation. The defaults are those of a hidden, silent character with no
+    // current order: queries give 0 or false and changes do nothing. The
+    // built-ins have already dropped non-finite numbers and made their own
+    // checks (sign of scale and alpha, alpha clamped to 0..1).
+    virtual bool IsCharacterShown() const { return false; }
+    // Active and shown with its balloons, or inactive and hidden.
+    virtual void ActivateCharacter() {}
+    virtual void DeactivateCharacter() {}
+    virtual bool IsCharacterTopmost() const { return false; }
+    virtual void SetCharacterTopmost(bool topmost) { (void)topmost; }
+    // The position of the current order.
+    virtual void SetOrderX(double x) { (void)x; }
+    virtual void SetOrderY(double y) { (void)y; }
+    virtual void SetOrderPosition(double x, double y) { (void)x, (void)y; }
+    // BasePosX and BasePosY of the current order as read when it started.
+    virtual double OrderBasePosX() const { return 0; }
+    virtual double OrderBasePosY() const { return 0; }
+    // Moves the order position just enough to lie inside the desktop, when
+    // the parent is the desktop.
+    virtual void BackIntoDesktop() {}
+    virtual double CharacterScale() const { return 0; }
+    virtual void SetCharacterScale(double scale) { (void)scale; }
+    virtual double CharacterAlpha() const { return 0; }
+    virtual void SetCharacterAlpha(double alpha) { (void)alpha; }
+    // z as the tree sorts it: topmost adds 100000000.
+    virtual double CharacterZ() const { return 0; }
+    virtual void SetCharacterZ(double z) { (void)z; }
+    // The current order's frame counter; setting it sets the order, its
+    // motion and every image layer.
+    virtual int OrderFrameNum() const { return 0; }
+    virtual void SetOrderFrameNum(int frame) { (void)frame; }
+    // The mute flag of the main sound player; muting covers the channel,
+    // the current order's sounds and the balloons.
+    virtual bool IsCharacterMuted() const { return false; }
+    virtual void SetCharacterMuted(bool muted) { (void)muted; }
+    // Plays the named sound of the character's data once on its channel;
+    // nothing when it is missing.
+    virtual void PlayOneShotSound(const std::wstring& name) { (void)name; }
+    // Whether the current order has a script object of that record name.
+    virtual bool HasOrderObject(const std::wstring& name) const { (void)name; return false; }
+    // Rotates the named image layer about (cx, cy), relative to the layer,
+    // by angle degrees, and has the character drawn again; other kinds of
+    // object stay as they are.
+    virtual void RotateImageLayer(const std::wstring& name, double cx, double cy, double angle) {
+        (void)name, (void)cx, (void)cy, (void)angle;
+    }
+
     // The character's name and its data folder (the base of its asset
     // store); "" when not known.
     virtual std::wstring CharacterName() const { return std::wstring(); }
