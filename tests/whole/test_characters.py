@@ -12,6 +12,10 @@ from harness import MAIN_TITLE, OBJECT_TITLE
 # (64, 64) of a 128 x 128 picture.
 MOTH_RECT = (336, 236, 464, 364)
 MOTH_BODY = (75, 50, 35)
+# The lantern, the main character, at (200, 300) with its base point at the
+# bottom centre (48, 128) of a 96 x 128 picture.
+LANTERN_RECT = (152, 172, 248, 300)
+LANTERN_BAND = (60, 40, 25)
 
 
 def pixel(path, x, y):
@@ -32,8 +36,9 @@ class CharacterTests(harness.WholeProgramTest):
         p = self.start(folder)
         shown = harness.wait_until(lambda: [w for w in visible_objects() if w.rect == MOTH_RECT])
         self.assertEqual(len(shown), 1, [w.rect for w in harness.windows_titled(OBJECT_TITLE)])
-        mains = harness.windows_titled(MAIN_TITLE)
-        self.assertEqual(len(mains), 1)
+        mains = harness.wait_until(lambda: [w for w in harness.windows_titled(MAIN_TITLE)
+                                            if w.visible and w.rect == LANTERN_RECT])
+        self.assertEqual(len(mains), 1, [w.rect for w in harness.windows_titled(MAIN_TITLE)])
 
         with tempfile.TemporaryDirectory() as tmp:
             shot = harness.screenshot(os.path.join(os.environ.get("LM_SHOT_DIR", tmp), "moth.png"))
@@ -41,6 +46,10 @@ class CharacterTests(harness.WholeProgramTest):
             body = pixel(shot, left + 63, top + 66)
             for got, want in zip(body, MOTH_BODY):
                 self.assertLessEqual(abs(got - want), 3, body)
+            # The lantern's wooden cap band.
+            band = pixel(shot, LANTERN_RECT[0] + 48, LANTERN_RECT[1] + 17)
+            for got, want in zip(band, LANTERN_BAND):
+                self.assertLessEqual(abs(got - want), 3, band)
 
         harness.wintool("close", MAIN_TITLE)
         self.assertEqual(p.wait(20), 0)
