@@ -3,6 +3,7 @@ what they show, and how they end."""
 import os
 import subprocess
 import tempfile
+import time
 import unittest
 
 import harness
@@ -54,6 +55,65 @@ class CharacterTests(harness.WholeProgramTest):
         harness.wintool("close", MAIN_TITLE)
         self.assertEqual(p.wait(20), 0)
         self.assertEqual(harness.windows_titled(OBJECT_TITLE), [])
+
+
+    def moth_rect(self):
+        shown = visible_objects()
+        return shown[0].rect if len(shown) == 1 else None
+
+    def click(self, x, y):
+        subprocess.run(["xdotool", "mousemove", str(x), str(y)], check=True)
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "click", "1"], check=True)
+
+    def settled_rect(self):
+        def still():
+            a = self.moth_rect()
+            time.sleep(0.5)
+            return a if a is not None and a == self.moth_rect() else None
+        return harness.wait_until(still, timeout=10)
+
+    def test_a_click_on_the_wings_starts_the_spin_and_one_outside_them_nothing(self):
+        folder = harness.ProgramFolder("characters-click", harness.SAMPLE_DATA)
+        p = self.start(folder)
+        self.assertTrue(harness.wait_until(lambda: self.moth_rect() == MOTH_RECT))
+        # The antenna tip is drawn but lies above the wings' hit area.
+        self.click(MOTH_RECT[0] + 52, MOTH_RECT[1] + 24)
+        time.sleep(1.0)
+        self.assertEqual(self.moth_rect(), MOTH_RECT)
+        # The body lies inside it: the spin drifts the moth to the right.
+        self.click(MOTH_RECT[0] + 63, MOTH_RECT[1] + 66)
+        moved = harness.wait_until(lambda: (self.moth_rect() or MOTH_RECT)[0] > MOTH_RECT[0], timeout=5)
+        self.assertTrue(moved, self.moth_rect())
+        rect = self.settled_rect()
+        self.assertIsNotNone(rect)
+        self.assertEqual(rect[1], MOTH_RECT[1])
+        harness.wintool("close", MAIN_TITLE)
+        self.assertEqual(p.wait(20), 0)
+
+    def test_a_drag_moves_the_moth_and_the_drop_leaves_it_there(self):
+        folder = harness.ProgramFolder("characters-drag", harness.SAMPLE_DATA)
+        p = self.start(folder)
+        self.assertTrue(harness.wait_until(lambda: self.moth_rect() == MOTH_RECT))
+        x, y = MOTH_RECT[0] + 63, MOTH_RECT[1] + 66
+        subprocess.run(["xdotool", "mousemove", str(x), str(y)], check=True)
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "mousedown", "1"], check=True)
+        time.sleep(0.5)
+        for step in range(1, 11):
+            subprocess.run(["xdotool", "mousemove", str(x + 10 * step), str(y + 5 * step)], check=True)
+            time.sleep(0.05)
+        time.sleep(0.5)
+        self.assertEqual(self.moth_rect(), (MOTH_RECT[0] + 100, MOTH_RECT[1] + 50,
+                                            MOTH_RECT[2] + 100, MOTH_RECT[3] + 50))
+        subprocess.run(["xdotool", "mouseup", "1"], check=True)
+        rect = self.settled_rect()
+        # Dropped where the drag ended; the spin after it only drifts right.
+        self.assertIsNotNone(rect)
+        self.assertEqual(rect[1], MOTH_RECT[1] + 50)
+        self.assertGreaterEqual(rect[0], MOTH_RECT[0] + 100)
+        harness.wintool("close", MAIN_TITLE)
+        self.assertEqual(p.wait(20), 0)
 
 
 if __name__ == "__main__":
