@@ -116,5 +116,23 @@ class CharacterTests(harness.WholeProgramTest):
         self.assertEqual(p.wait(20), 0)
 
 
+    def test_tray_clicks_and_a_forged_menu_message_leave_the_program_running(self):
+        folder = harness.ProgramFolder("characters-tray", harness.SAMPLE_DATA)
+        p = self.start(folder)
+        self.assertTrue(harness.wait_until(lambda: self.moth_rect() == MOTH_RECT))
+        # Xvfb has no tray: the icon's callback message is posted instead.
+        self.assertEqual(harness.wintool("post", MAIN_TITLE, 0x8002, 0, 0x201)[0], 0)
+        self.assertEqual(harness.wintool("post", MAIN_TITLE, 0x8002, 0, 0x204)[0], 0)
+        # A menu message from outside names no request of the program.
+        self.assertEqual(harness.wintool("post", MAIN_TITLE, 0x8004, 0x12345678, 0)[0], 0)
+        self.assertEqual(harness.wintool("post", OBJECT_TITLE, 0x8004, 1, 0)[0], 0)
+        time.sleep(1.0)
+        self.assertIsNone(p.poll())
+        self.assertEqual(self.moth_rect(), MOTH_RECT)
+        subprocess.run(["xdotool", "key", "Escape"], check=False)
+        harness.wintool("close", MAIN_TITLE)
+        self.assertEqual(p.wait(20), 0)
+
+
 if __name__ == "__main__":
     unittest.main()
