@@ -484,6 +484,10 @@ void CharacterObject::PushEventRequest(std::wstring name, int priority, int acti
     PushEventRequest(request);
 }
 
+void CharacterObject::PlayOneShotSound(const std::wstring& name) {
+    if (Marl::Media::WaveData* sound = FindSound(name)) sound_.PlayOneShot(sound);
+}
+
 std::wstring CharacterObject::DataDirectory() const {
     return Marl::System::ApplicationDirectory() + L"\\Data\\" + data_->Name();
 }

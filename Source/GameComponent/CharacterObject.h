@@ -118,6 +118,25 @@ public:
     std::wstring DataDirectory() const override;
     MenuManager* Menus() override { return &menus_; }
     std::vector<CharacterNames> RegisteredCharacters() const override;
+    bool IsCharacterShown() const override { return IsShown(); }
+    void ActivateCharacter() override { Activate(); }
+    void DeactivateCharacter() override { Deactivate(); }
+    bool IsCharacterTopmost() const override { return IsTopmost(); }
+    void SetCharacterTopmost(bool topmost) override { topmost ? SetTopmost() : SetNotTopmost(); }
+    double OrderBasePosX() const override { return order_.GetBasePosition().x; }
+    double OrderBasePosY() const override { return order_.GetBasePosition().y; }
+    double CharacterScale() const override { return GetScale(); }
+    void SetCharacterScale(double scale) override { SetScale(scale); }
+    double CharacterAlpha() const override { return GetAlpha(); }
+    void SetCharacterAlpha(double alpha) override { SetAlpha(alpha); }
+    double CharacterZ() const override { return GetZ(); }
+    void SetCharacterZ(double z) override { SetZ(z); }
+    int OrderFrameNum() const override { return order_.GetFrameNum(); }
+    void SetOrderFrameNum(int frame) override { SetFrameNum(frame); }
+    bool IsCharacterMuted() const override { return IsMuted(); }
+    void SetCharacterMuted(bool muted) override { muted ? Mute() : Unmute(); }
+    void PlayOneShotSound(const std::wstring& name) override;
+    bool HasOrderObject(const std::wstring& name) const override { return objects_.Find(name) != nullptr; }
     Marl::Media::SoundChannel& SoundChannel() { return sound_; }
 
     // OrderOwner.
