@@ -5,6 +5,7 @@
 namespace Marl::Gui {
 
 CursorHandle ArrowCursor() { return LoadCursorW(nullptr, IDC_ARROW); }
+CursorHandle HandCursor() { return LoadCursorW(nullptr, IDC_HAND); }
 
 void ShowCursorShape(CursorHandle cursor) {
     SetCursor(static_cast<HCURSOR>(cursor != nullptr ? cursor : ArrowCursor()));

@@ -7,6 +7,8 @@ using CursorHandle = void*;
 
 // The standard arrow.
 CursorHandle ArrowCursor();
+// The pointing hand shown over links.
+CursorHandle HandCursor();
 // Shows the cursor now (the arrow for null).
 void ShowCursorShape(CursorHandle cursor);
 
