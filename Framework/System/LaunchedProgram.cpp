@@ -42,7 +42,9 @@ BOOL CALLBACK TakeFirstOfProcess(HWND window, LPARAM argument) {
     auto* search = reinterpret_cast<WindowSearch*>(argument);
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
-    if (owner != search->processId) return TRUE;
+    // A hidden helper or an owned window is not the program's own face.
+    if (owner != search->processId || !IsWindowVisible(window) || GetWindow(window, GW_OWNER) != nullptr)
+        return TRUE;
     search->found = window;
     return FALSE;
 }

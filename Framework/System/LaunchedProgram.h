@@ -19,8 +19,8 @@ bool StartProgram(const std::wstring& path, const std::wstring& commandLine, Lau
 // Waits without limit for the program to end, then closes its handles.
 void WaitForProgramEnd(LaunchedProgram& program);
 
-// The first top-level window of the process, in the system's enumeration
-// order; null when it has none.
+// The first visible top-level window without an owner of the process, in
+// the system's enumeration order; null when it has none.
 void* FirstTopLevelWindow(unsigned processId);
 // Shows the window and brings it to the front without leaving it topmost.
 void RaiseToFront(void* window);

@@ -54,7 +54,11 @@ void MenuManager::DeleteMenu(const std::wstring& menu) {
     if (entry != menus_.end()) DestroyMenu(entry);
 }
 
-MenuWidget* MenuManager::GetMenu(const std::wstring& menu) { return menus_[menu]; }
+// A look-up stores nothing: a name becomes a menu only when one is made.
+MenuWidget* MenuManager::GetMenu(const std::wstring& menu) {
+    auto found = menus_.find(menu);
+    return found != menus_.end() ? found->second : nullptr;
+}
 
 unsigned MenuManager::InsertionIndex(int index) {
     // Any index past the end, -1 included, appends.
@@ -217,7 +221,7 @@ int MenuManager::IndexOfItem(const std::wstring& menu, const std::wstring& text)
 }
 
 bool MenuManager::IsValidIndex(const std::wstring& menu, int index) {
-    MenuWidget* widget = menus_[menu];
+    MenuWidget* widget = GetMenu(menu);
     return widget != nullptr && index >= 0 && index < widget->ItemCount();
 }
 

@@ -98,6 +98,9 @@ TEST_F(MenuManagerTest, SetItemReplacesInPlaceOnlyAtAValidIndex) {
     EXPECT_FALSE(menus.IsValidIndex(L"m", 2));
     EXPECT_FALSE(menus.IsValidIndex(L"never", 0));
     EXPECT_FALSE(menus.IsValidIndex(L"", 0));
+    EXPECT_EQ(menus.GetMenu(L""), nullptr);
+    menus.InsertSubMenu(L"m", -1, L"", L"nothing below");  // "" names no menu
+    EXPECT_EQ(menus.GetMenu(L"m")->Item(2)->SubMenu(), nullptr);
 }
 
 TEST_F(MenuManagerTest, LookupsAndStatesByIndex) {

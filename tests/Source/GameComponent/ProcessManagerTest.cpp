@@ -106,17 +106,27 @@ TEST_F(ProcessManagerTest, LaunchesDoNotWaitAndTearDownClosesEveryProgram) {
     EXPECT_EQ(FindWindowW(L"STATIC", L"lm-one"), nullptr);
 }
 
+// The program also has a hidden helper window above its own: raising and
+// closing reach the visible one.
 TEST_F(ProcessManagerTest, RaisingShowsAProgramsWindowWithoutLeavingItTopmost) {
     ProcessManager manager;
-    manager.Launch(Request(L"window lm-raise 60000", L"r"));
+    manager.Launch(Request(L"window lm-raise 60000 hidden", L"r"));
     HWND window = WaitForWindow(L"lm-raise");
     ASSERT_NE(window, nullptr);
-    ShowWindow(window, SW_HIDE);
+    HWND other = CreateWindowExW(0, L"STATIC", L"lm-other", WS_POPUP | WS_VISIBLE, 0, 0, 5, 5, nullptr, nullptr,
+                                 nullptr, nullptr);
     manager.RaiseWindows();
     EXPECT_TRUE(IsWindowVisible(window));
     EXPECT_EQ(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+    bool aboveOther = false;
+    for (HWND w = GetWindow(window, GW_HWNDNEXT); w != nullptr && !aboveOther; w = GetWindow(w, GW_HWNDNEXT))
+        aboveOther = w == other;
+    EXPECT_TRUE(aboveOther);
+    // Were the request sent to the helper, the program would run on.
     manager.CloseAll();
     EXPECT_EQ(manager.Count(), 0u);
+    EXPECT_EQ(Delivered(), std::vector<std::wstring>{L"r"});
+    DestroyWindow(other);
 }
 
 TEST_F(ProcessManagerTest, AWaitedLaunchAnswersWhetherTheProcessWasCreated) {
