@@ -43,7 +43,8 @@ void ProcessManager::RaiseWindows() {
     }
 }
 
-void ProcessManager::CloseAll() {
+void ProcessManager::CloseAll(int boundMilliseconds) {
+    std::vector<std::shared_ptr<ProcessThread>> waiting;
     {
         Marl::Threading::ScopedLock lock(ProcessListLock);
         Reap();
@@ -51,17 +52,22 @@ void ProcessManager::CloseAll() {
             if (void* window = Marl::System::FirstTopLevelWindow(thread->ProcessId()))
                 Marl::System::PostCloseRequest(window);
         }
+        waiting = threads_;
     }
-    // Every launched program is waited for; one that ignores the request
-    // keeps the tear-down waiting, as nothing else may end it for the user.
-    for (;;) {
-        {
-            Marl::Threading::ScopedLock lock(ProcessListLock);
-            Reap();
-            if (threads_.empty()) return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // A program that hangs must not keep the characters from saving.
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMilliseconds);
+    for (const auto& thread : waiting) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        thread->JoinServingMessages(static_cast<int>(std::max<long long>(0, left.count())));
     }
+    Marl::Threading::ScopedLock lock(ProcessListLock);
+    Reap();
+    for (const auto& thread : threads_) {
+        thread->CutOff();
+        // Its body still runs on this object: it stays until the process ends.
+        new std::shared_ptr<ProcessThread>(thread);
+    }
+    threads_.clear();
 }
 
 size_t ProcessManager::Count() {

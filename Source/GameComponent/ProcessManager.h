@@ -30,7 +30,11 @@ public:
     bool Launch(ProcessRequest request, int creationWaitMilliseconds = 0);
     // Brings the first window of every running launched program to the front.
     void RaiseWindows();
-    void CloseAll();
+    // Asks every running program to close and waits for them at most the
+    // bound, serving messages sent to this thread meanwhile. A program still
+    // running then is cut off from its requester and left to end on its own.
+    void CloseAll(int boundMilliseconds = CloseBoundMilliseconds);
+    static constexpr int CloseBoundMilliseconds = 5000;
     size_t Count();
 
 private:

@@ -51,7 +51,13 @@ void ProcessThread::Run() {
     processId_ = program_.processId;
     ReportCreation(Created);
     Marl::System::WaitForProgramEnd(program_);
-    if (request_.requester != nullptr) DeliverProgramEnd(request_.requester, request_.code);
+    Marl::Threading::ScopedLock lock(deliveryLock_);
+    if (!cutOff_ && request_.requester != nullptr) DeliverProgramEnd(request_.requester, request_.code);
+}
+
+void ProcessThread::CutOff() {
+    Marl::Threading::ScopedLock lock(deliveryLock_);
+    cutOff_ = true;
 }
 
 }  // namespace Vorn::GameComponent

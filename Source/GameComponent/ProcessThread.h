@@ -2,6 +2,7 @@
 #include <atomic>
 
 #include "Framework/System/LaunchedProgram.h"
+#include "Framework/Threading/CriticalSection.h"
 #include "Framework/Threading/Event.h"
 #include "Framework/Threading/Thread.h"
 #include "Source/GameComponent/ProcessRequest.h"
@@ -24,6 +25,9 @@ public:
     // Waits at most the given time for the attempt to create the process,
     // never for the program's end; true when it was created.
     bool WaitForCreation(int milliseconds);
+    // After this returns the thread hands nothing to its requester, which
+    // may be about to go.
+    void CutOff();
 
 private:
     enum Creation : int { Pending, Created, Failed };
@@ -34,6 +38,9 @@ private:
     std::atomic<unsigned> processId_{0};
     std::atomic<int> creation_{Pending};
     Marl::Threading::Event creationEvent_;
+    // Guards the hand-over against a cut-off at the same moment.
+    Marl::Threading::CriticalSection deliveryLock_;
+    bool cutOff_ = false;
 };
 
 }  // namespace Vorn::GameComponent

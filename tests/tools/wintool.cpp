@@ -12,9 +12,9 @@
 //   wintool children TITLE               child windows of every window titled TITLE:
 //                                        hwnd id visible style l,t,r,b(in parent) l,t,r,b(screen) class text
 //   wintool client TITLE                 client rectangle on screen of every window titled TITLE
-//   wintool window TITLE MS [hidden]     shows one window titled TITLE (with "hidden", a
-//                                        hidden helper window above it); ends when it
-//                                        is closed or after MS
+//   wintool window TITLE MS [hidden|deaf] shows one window titled TITLE (with "hidden", a
+//                                        hidden helper window above it; with "deaf", it
+//                                        ignores WM_CLOSE); ends when closed or after MS
 //   wintool hold                         keeps Wine's desktop process alive until killed,
 //                                        so that no test's output pipe is held by it
 #include <windows.h>
@@ -132,7 +132,9 @@ static int Post(const std::wstring& title, UINT msg, WPARAM wp, LPARAM lp) {
     return found.empty() ? 1 : 0;
 }
 
-static int OneWindow(const std::wstring& title, DWORD ms, bool hiddenHelper) {
+static int OneWindow(const std::wstring& title, DWORD ms, const std::wstring& option) {
+    bool hiddenHelper = option == L"hidden";
+    bool deaf = option == L"deaf";
     HWND window = CreateWindowExW(0, L"STATIC", title.c_str(), WS_POPUP | WS_VISIBLE, 10, 10, 50, 50, nullptr,
                                   nullptr, GetModuleHandleW(nullptr), nullptr);
     if (hiddenHelper)
@@ -141,7 +143,9 @@ static int OneWindow(const std::wstring& title, DWORD ms, bool hiddenHelper) {
     DWORD start = GetTickCount();
     while (IsWindow(window) && GetTickCount() - start < ms) {
         MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (!(deaf && msg.message == WM_CLOSE)) DispatchMessageW(&msg);
+        }
         Sleep(20);
     }
     return IsWindow(window) ? 1 : 0;
@@ -216,7 +220,7 @@ int wmain(int argc, wchar_t** argv) {
         return Post(a[1], number(a[2]), number(a[3]), static_cast<LPARAM>(number(a[4])));
     if (a.size() >= 2 && a[0] == L"close") return Post(a[1], WM_CLOSE, 0, 0);
     if (a.size() >= 1 && a[0] == L"hold") return Hold();
-    if (a.size() >= 3 && a[0] == L"window") return OneWindow(a[1], number(a[2]), a.size() > 3 && a[3] == L"hidden");
+    if (a.size() >= 3 && a[0] == L"window") return OneWindow(a[1], number(a[2]), a.size() > 3 ? a[3] : L"");
     if (a.size() >= 2 && a[0] == L"children") return ListChildren(a[1]);
     if (a.size() >= 2 && a[0] == L"client") return ClientRect(a[1]);
     fputs("usage: wintool windows|wait-title|msgbox|decoys|post|close ...\n", stderr);

@@ -139,3 +139,17 @@ TEST_F(ProcessManagerTest, AWaitedLaunchAnswersWhetherTheProcessWasCreated) {
     EXPECT_TRUE(WaitUntilEmpty(manager));
     EXPECT_EQ(Delivered(), std::vector<std::wstring>{L"made"});
 }
+
+TEST_F(ProcessManagerTest, AProgramThatIgnoresTheCloseRequestIsCutOffAfterTheBound) {
+    ProcessManager manager;
+    manager.Launch(Request(L"window lm-deaf 3000 deaf", L"late"));
+    ASSERT_NE(WaitForWindow(L"lm-deaf"), nullptr);
+    DWORD start = GetTickCount();
+    manager.CloseAll(300);
+    EXPECT_LT(GetTickCount() - start, 2500u);
+    EXPECT_EQ(manager.Count(), 0u);
+    // The program ends on its own later; its code goes nowhere.
+    for (int i = 0; i < 300 && FindWindowW(L"STATIC", L"lm-deaf") != nullptr; ++i) Sleep(20);
+    Sleep(300);
+    EXPECT_TRUE(Delivered().empty());
+}
