@@ -120,19 +120,27 @@ Value* AddMenuSeparator(ScriptEngine& engine) {
     });
 }
 
-Value* InsertMenuItem(ScriptEngine& engine) {
-    return MenuCall(engine, L"InsertMenuItem", [](BuiltinArguments& args, MenuManager& menus) {
+// The Insert and Set forms of an item kind read the same arguments and
+// differ only in what the manager does with them.
+using PlainItemOperation = void (MenuManager::*)(const std::wstring&, int, const std::wstring&, const TokenList&);
+using CheckItemOperation = void (MenuManager::*)(const std::wstring&, int, bool, const std::wstring&,
+                                                 const TokenList&, const TokenList&);
+using GroupItemOperation = void (MenuManager::*)(const std::wstring&, const std::wstring&, int, bool,
+                                                 const std::wstring&, const TokenList&);
+
+Value* PlainItemCall(ScriptEngine& engine, const wchar_t* name, PlainItemOperation operation) {
+    return MenuCall(engine, name, [operation](BuiltinArguments& args, MenuManager& menus) {
         const std::wstring menu = args.Text();
         const int index = args.Int();
         Spare(args);
         const std::wstring label = args.Text();
         const TokenList code = args.Code();
-        menus.InsertItem(menu, index, label, code);
+        (menus.*operation)(menu, index, label, code);
     });
 }
 
-Value* InsertMenuCheckItem(ScriptEngine& engine) {
-    return MenuCall(engine, L"InsertMenuCheckItem", [](BuiltinArguments& args, MenuManager& menus) {
+Value* CheckItemCall(ScriptEngine& engine, const wchar_t* name, CheckItemOperation operation) {
+    return MenuCall(engine, name, [operation](BuiltinArguments& args, MenuManager& menus) {
         const std::wstring menu = args.Text();
         const int index = args.Int();
         const bool checked = args.Truth();
@@ -141,12 +149,12 @@ Value* InsertMenuCheckItem(ScriptEngine& engine) {
         const std::wstring label = args.Text();
         const TokenList onCode = args.Code();
         const TokenList offCode = args.Code();
-        menus.InsertCheckItem(menu, index, checked, label, onCode, offCode);
+        (menus.*operation)(menu, index, checked, label, onCode, offCode);
     });
 }
 
-Value* InsertMenuGroupCheckItem(ScriptEngine& engine) {
-    return MenuCall(engine, L"InsertMenuGroupCheckItem", [](BuiltinArguments& args, MenuManager& menus) {
+Value* GroupItemCall(ScriptEngine& engine, const wchar_t* name, GroupItemOperation operation) {
+    return MenuCall(engine, name, [operation](BuiltinArguments& args, MenuManager& menus) {
         const std::wstring menu = args.Text();
         const std::wstring group = args.Text();
         const int index = args.Int();
@@ -155,8 +163,20 @@ Value* InsertMenuGroupCheckItem(ScriptEngine& engine) {
         Spare(args);
         const std::wstring label = args.Text();
         const TokenList code = args.Code();
-        menus.InsertGroupCheckItem(menu, group, index, selected, label, code);
+        (menus.*operation)(menu, group, index, selected, label, code);
     });
+}
+
+Value* InsertMenuItem(ScriptEngine& engine) {
+    return PlainItemCall(engine, L"InsertMenuItem", &MenuManager::InsertItem);
+}
+
+Value* InsertMenuCheckItem(ScriptEngine& engine) {
+    return CheckItemCall(engine, L"InsertMenuCheckItem", &MenuManager::InsertCheckItem);
+}
+
+Value* InsertMenuGroupCheckItem(ScriptEngine& engine) {
+    return GroupItemCall(engine, L"InsertMenuGroupCheckItem", &MenuManager::InsertGroupCheckItem);
 }
 
 Value* InsertMenuSubMenu(ScriptEngine& engine) {
@@ -178,43 +198,14 @@ Value* InsertMenuSeparator(ScriptEngine& engine) {
     });
 }
 
-Value* SetMenuItem(ScriptEngine& engine) {
-    return MenuCall(engine, L"SetMenuItem", [](BuiltinArguments& args, MenuManager& menus) {
-        const std::wstring menu = args.Text();
-        const int index = args.Int();
-        Spare(args);
-        const std::wstring label = args.Text();
-        const TokenList code = args.Code();
-        menus.SetItem(menu, index, label, code);
-    });
-}
+Value* SetMenuItem(ScriptEngine& engine) { return PlainItemCall(engine, L"SetMenuItem", &MenuManager::SetItem); }
 
 Value* SetMenuCheckItem(ScriptEngine& engine) {
-    return MenuCall(engine, L"SetMenuCheckItem", [](BuiltinArguments& args, MenuManager& menus) {
-        const std::wstring menu = args.Text();
-        const int index = args.Int();
-        const bool checked = args.Truth();
-        Spare(args);
-        Spare(args);
-        const std::wstring label = args.Text();
-        const TokenList onCode = args.Code();
-        const TokenList offCode = args.Code();
-        menus.SetCheckItem(menu, index, checked, label, onCode, offCode);
-    });
+    return CheckItemCall(engine, L"SetMenuCheckItem", &MenuManager::SetCheckItem);
 }
 
 Value* SetMenuGroupCheckItem(ScriptEngine& engine) {
-    return MenuCall(engine, L"SetMenuGroupCheckItem", [](BuiltinArguments& args, MenuManager& menus) {
-        const std::wstring menu = args.Text();
-        const std::wstring group = args.Text();
-        const int index = args.Int();
-        const bool selected = args.Truth();
-        Spare(args);
-        Spare(args);
-        const std::wstring label = args.Text();
-        const TokenList code = args.Code();
-        menus.SetGroupCheckItem(menu, group, index, selected, label, code);
-    });
+    return GroupItemCall(engine, L"SetMenuGroupCheckItem", &MenuManager::SetGroupCheckItem);
 }
 
 Value* SetMenuSubMenu(ScriptEngine& engine) {

@@ -33,11 +33,7 @@ void ImageLayerObject::Start() {
     scope_.SetString(L"FuncName", settings_.funcName);
     owner_.Objects().Register(settings_.funcName, *this);
 
-    std::shared_ptr<Marl::Graphics::Image32> image = FindMotionImage(owner_, settings_.imageName);
-    if (image) {
-        if (settings_.width == 0) settings_.width = image->Width();
-        if (settings_.height == 0) settings_.height = image->Height();
-    }
+    TakeSizeFromImage(owner_, settings_.imageName, settings_.width, settings_.height);
     scope_.SetNumber(L"Width", settings_.width);
     scope_.SetNumber(L"Height", settings_.height);
     scope_.SetNumber(L"PosX", settings_.posX);
@@ -53,9 +49,7 @@ void ImageLayerObject::Start() {
 }
 
 void ImageLayerObject::PlayLineSound() {
-    const std::wstring& name = animation_.Current().soundName;
-    if (name.empty()) return;
-    if (Marl::Media::WaveData* sound = owner_.FindSound(name)) sound_.MainPlayer().Play(sound);
+    PlayFrameSound(owner_, sound_, animation_.Current());
 }
 
 void ImageLayerObject::Update() {
@@ -73,10 +67,8 @@ void ImageLayerObject::Update() {
 
 void ImageLayerObject::UpdateDrawCache() {
     const FrameParams& frame = animation_.Current();
-    std::shared_ptr<Marl::Graphics::Image32> image =
-        FindMotionImage(owner_, frame.imageName.empty() ? settings_.imageName : frame.imageName);
-    Rect source{frame.sourceLeft, frame.sourceTop, frame.sourceLeft + settings_.width,
-                frame.sourceTop + settings_.height};
+    std::shared_ptr<Marl::Graphics::Image32> image = FrameImage(owner_, frame, settings_.imageName);
+    Rect source = FrameSource(frame, settings_.width, settings_.height);
     if (image == image_ && source == source_ && ApproxEqual(position_.x, drawnAt_.x) &&
         ApproxEqual(position_.y, drawnAt_.y)) {
         return;

@@ -2,6 +2,8 @@
 
 #include "Framework/Graphics/Image32.h"
 #include "Framework/Graphics/PixelFormat.h"
+#include "Framework/Media/SoundChannel.h"
+#include "Source/GameComponent/FrameParams.h"
 #include "Source/GameComponent/OrderOwner.h"
 
 namespace Vorn::GameComponent {
@@ -12,6 +14,27 @@ std::shared_ptr<Marl::Graphics::Image32> FindMotionImage(OrderOwner& owner, cons
         image->Buffer()->Premultiply();
     }
     return image;
+}
+
+void TakeSizeFromImage(OrderOwner& owner, const std::wstring& imageName, int& width, int& height) {
+    std::shared_ptr<Marl::Graphics::Image32> image = FindMotionImage(owner, imageName);
+    if (!image) return;
+    if (width == 0) width = image->Width();
+    if (height == 0) height = image->Height();
+}
+
+std::shared_ptr<Marl::Graphics::Image32> FrameImage(OrderOwner& owner, const FrameParams& frame,
+                                                    const std::wstring& imageName) {
+    return FindMotionImage(owner, frame.imageName.empty() ? imageName : frame.imageName);
+}
+
+Marl::Graphics::Rect FrameSource(const FrameParams& frame, int width, int height) {
+    return {frame.sourceLeft, frame.sourceTop, frame.sourceLeft + width, frame.sourceTop + height};
+}
+
+void PlayFrameSound(OrderOwner& owner, Marl::Media::SoundChannel& channel, const FrameParams& frame) {
+    if (frame.soundName.empty()) return;
+    if (Marl::Media::WaveData* sound = owner.FindSound(frame.soundName)) channel.MainPlayer().Play(sound);
 }
 
 Marl::Graphics::Rect ClipToImage(const Marl::Graphics::Rect& source, const Marl::Graphics::Image32* image) {

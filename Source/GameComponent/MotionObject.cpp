@@ -26,11 +26,7 @@ void MotionObject::Start() {
     scope_.SetString(L"FuncName", settings_.funcName);
     owner_.Objects().Register(settings_.funcName, *this);
 
-    std::shared_ptr<Marl::Graphics::Image32> image = FindMotionImage(owner_, settings_.imageName);
-    if (image) {
-        if (settings_.width == 0) settings_.width = image->Width();
-        if (settings_.height == 0) settings_.height = image->Height();
-    }
+    TakeSizeFromImage(owner_, settings_.imageName, settings_.width, settings_.height);
     scope_.SetNumber(L"Width", settings_.width);
     scope_.SetNumber(L"Height", settings_.height);
 
@@ -43,9 +39,7 @@ void MotionObject::Start() {
 }
 
 void MotionObject::PlayLineSound() {
-    const std::wstring& name = animation_.Current().soundName;
-    if (name.empty()) return;
-    if (Marl::Media::WaveData* sound = owner_.FindSound(name)) sound_.MainPlayer().Play(sound);
+    PlayFrameSound(owner_, sound_, animation_.Current());
 }
 
 void MotionObject::Update() {
@@ -61,10 +55,8 @@ void MotionObject::Update() {
 
 void MotionObject::RefreshDrawCache() {
     const FrameParams& frame = animation_.Current();
-    std::shared_ptr<Marl::Graphics::Image32> image =
-        FindMotionImage(owner_, frame.imageName.empty() ? settings_.imageName : frame.imageName);
-    Rect source{frame.sourceLeft, frame.sourceTop, frame.sourceLeft + settings_.width,
-                frame.sourceTop + settings_.height};
+    std::shared_ptr<Marl::Graphics::Image32> image = FrameImage(owner_, frame, settings_.imageName);
+    Rect source = FrameSource(frame, settings_.width, settings_.height);
     if (image == image_ && source == source_) return;
     image_ = std::move(image);
     source_ = source;
