@@ -14,6 +14,7 @@
 #include "Source/GameComponent/CodeRunners.h"
 #include "Source/GameComponent/DesktopCoordinates.h"
 #include "Source/GameComponent/DesktopObject.h"
+#include "Source/GameComponent/ImageLayerObject.h"
 #include "Source/GameComponent/MainObject.h"
 #include "Source/GameComponent/ProcessManager.h"
 #include "Source/GameComponent/ProcessRequest.h"
@@ -62,11 +63,13 @@ CharacterObject::CharacterObject(GameObject* parent, const std::wstring& name)
     PublishVariables();
     PublishEventArea(nullptr, ObjectRect{});
     Load();
+    MakeAboutDialog();
     loaded_ = true;
 }
 
 CharacterObject::~CharacterObject() {
     CharacterRegistry::Instance().Remove(this);
+    aboutBox_.reset();
     ForgetZOrder(this);
     engine_.SetCurrentScope(nullptr);
 }
@@ -104,6 +107,19 @@ void CharacterObject::Start() {
         Common::ShowFatalError(e.Message());
     }
     Show();
+}
+
+// Made hidden, owned by the character's window, once the Config is read.
+void CharacterObject::MakeAboutDialog() {
+    Marl::Gui::Widget* widget = OwnWidget();
+    HWND window = widget != nullptr ? widget->Handle() : nullptr;
+    about_ = AboutSourceOf(info_, &data_->Assets(), window);
+    aboutBox_ = std::make_unique<AboutDialogBoxWindow>(&about_);
+    aboutBox_->Create(window, nullptr);
+}
+
+void CharacterObject::ShowAboutDialog() {
+    if (aboutBox_ != nullptr) aboutBox_->Show();
 }
 
 bool CharacterObject::SaveParams() { return data_ != nullptr && data_->SaveParams(); }
@@ -483,6 +499,14 @@ void CharacterObject::PushEventRequest(std::wstring name, int priority, int acti
 
 void CharacterObject::PlayOneShotSound(const std::wstring& name) {
     if (Marl::Media::WaveData* sound = FindSound(name)) sound_.PlayOneShot(sound);
+}
+
+void CharacterObject::RotateImageLayer(const std::wstring& name, double cx, double cy, double angle) {
+    auto* layer = dynamic_cast<ImageLayerObject*>(objects_.Find(name));
+    if (layer == nullptr) return;
+    layer->SetRotation({cx, cy}, angle);
+    // The layer's own comparison does not see a turn alone.
+    MarkContentStale();
 }
 
 std::wstring CharacterObject::DataDirectory() const {

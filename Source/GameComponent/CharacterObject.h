@@ -5,6 +5,9 @@
 
 #include "Framework/Graphics/BufferedImage.h"
 #include "Framework/Media/SoundChannel.h"
+#include "Source/Builtins/ApplicationCaller.h"
+#include "Source/GameComponent/AboutDialogBoxWindow.h"
+#include "Source/GameComponent/AboutSource.h"
 #include "Source/GameComponent/CharacterData.h"
 #include "Source/GameComponent/CharacterInfo.h"
 #include "Source/GameComponent/CharacterScopes.h"
@@ -28,7 +31,10 @@ namespace Vorn::GameComponent {
 // saved values, its own interpreter and the order it runs. The frame passes
 // run its queued commands and input, pick one event request, advance the
 // order, follow a drag, check the automatic events and draw.
-class CharacterObject : public ViewObject, public OrderOwner, public Interpreter::BuiltinCaller {
+class CharacterObject : public ViewObject,
+                        public OrderOwner,
+                        public Interpreter::BuiltinCaller,
+                        public Builtins::ApplicationCaller {
 public:
     // Registers the character and loads it; a script or data error ends
     // the program through the fatal-error box.
@@ -137,7 +143,14 @@ public:
     void SetCharacterMuted(bool muted) override { muted ? Mute() : Unmute(); }
     void PlayOneShotSound(const std::wstring& name) override;
     bool HasOrderObject(const std::wstring& name) const override { return objects_.Find(name) != nullptr; }
+    void RotateImageLayer(const std::wstring& name, double cx, double cy, double angle) override;
     Marl::Media::SoundChannel& SoundChannel() { return sound_; }
+
+    // ApplicationCaller.
+    void ShowAboutDialog() override;
+    Marl::IO::AssetStore& Assets() override { return data_->Assets(); }
+    AboutDialogBoxWindow* AboutDialog() const { return aboutBox_.get(); }
+    const AboutSource& About() const { return about_; }
 
     // OrderOwner.
     GameObject& Node() override { return *this; }
@@ -157,6 +170,7 @@ public:
 
 private:
     void Load();
+    void MakeAboutDialog();
     void RunCode(const Interpreter::TokenList& code);
     void HandlePicked(EventRequest& request);
     GameObject* ReferenceNode() const;
@@ -182,6 +196,9 @@ private:
     MenuManager menus_;
     Marl::Gui::MenuWidget* openMenu_ = nullptr;
     Marl::Media::SoundChannel sound_;
+    // The box reads this at each paint, so it lives as long as the box.
+    AboutSource about_;
+    std::unique_ptr<AboutDialogBoxWindow> aboutBox_;
 };
 
 }  // namespace Vorn::GameComponent
