@@ -127,11 +127,19 @@ void MenuWidget::BuildMenu() {
 }
 
 void MenuWidget::Popup(Widget* owner, Marl::Graphics::Point point) {
+    BuildPopup();
+    TrackPopup(menu_, owner, point);
+}
+
+void MenuWidget::BuildPopup() {
     DestroyNative();
     Adopt(CreatePopupMenu());
     BuildMenu();
+}
+
+void MenuWidget::TrackPopup(HMENU menu, Widget* owner, Marl::Graphics::Point point) {
     HWND window = owner != nullptr ? owner->Handle() : nullptr;
-    TrackPopupMenu(menu_, TPM_RIGHTBUTTON, point.x, point.y, 0, window, nullptr);
+    TrackPopupMenu(menu, TPM_RIGHTBUTTON, point.x, point.y, 0, window, nullptr);
     PostMessageW(window, WM_NULL, 0, 0);
 }
 

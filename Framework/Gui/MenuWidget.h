@@ -34,6 +34,11 @@ public:
     // Shows the menu at a screen point; the chosen command reaches the owner
     // widget's window as WM_COMMAND.
     void Popup(Widget* owner, Marl::Graphics::Point point);
+    // The two halves of Popup, for callers that must guard the build but
+    // not the modal loop: BuildPopup remakes the native menu (Handle()),
+    // TrackPopup shows a built one until it is dismissed.
+    void BuildPopup();
+    static void TrackPopup(HMENU menu, Widget* owner, Marl::Graphics::Point point);
 
     HMENU Handle() const { return menu_; }
 

@@ -459,14 +459,11 @@ void CharacterObject::RequestMenu(ViewObject* view, const std::wstring& menuName
 }
 
 void CharacterObject::OnMenuRequest(ViewObject* receiver, const ViewEvent& record, const MenuRequest& request) {
-    Marl::Gui::MenuWidget* menu = menus_.GetMenu(request.menuName);
-    if (menu == nullptr) {
-        menus_.CreateMenu(request.menuName);
-        menu = menus_.GetMenu(request.menuName);
-    }
-    openMenu_ = menu;
+    openMenu_ = menus_.OpenMenu(request.menuName);
+    if (openMenu_ == nullptr) return;
     if (MainObjectInstance != nullptr) MainObjectInstance->BringToForeground();
-    if (menu != nullptr) menu->Popup(receiver != nullptr ? receiver->GetWidget() : nullptr, {record.x, record.y});
+    // Built under the manager's lock; scripts may edit the menus while it is up.
+    menus_.Popup(request.menuName, receiver != nullptr ? receiver->GetWidget() : nullptr, {record.x, record.y});
 }
 
 // ---- BuiltinCaller ----

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,9 @@
 namespace Vorn::GameComponent {
 
 // A character's popup menus by name, and what their commands do. Scripts
-// change the menus on the frame thread; the user-interface thread only
-// looks a menu up to show it.
+// change the menus on the frame thread while the user-interface thread
+// builds them to show: every operation takes the manager's lock, and the
+// popup holds it only while it builds, never while the menu is up.
 class MenuManager {
 public:
     using TokenList = Vorn::Interpreter::TokenList;
@@ -26,12 +28,19 @@ public:
     void CreateMenu(const std::wstring& menu);
     void DeleteMenu(const std::wstring& menu);
     Marl::Gui::MenuWidget* GetMenu(const std::wstring& menu);
+    // The menu a request shows, made when missing; null for "".
+    Marl::Gui::MenuWidget* OpenMenu(const std::wstring& menu);
+    // Builds the named menu (made when missing) and shows it until it is
+    // dismissed. Menus deleted meanwhile stay alive until it closes, since
+    // the shown native menu is theirs. False for "".
+    bool Popup(const std::wstring& menu, Marl::Gui::Widget* owner, Marl::Graphics::Point point);
 
     void InsertItem(const std::wstring& menu, int index, const std::wstring& text, const TokenList& code);
     void InsertCheckItem(const std::wstring& menu, int index, bool checked, const std::wstring& text,
                          const TokenList& onCode, const TokenList& offCode);
     void InsertGroupCheckItem(const std::wstring& menu, const std::wstring& group, int index, bool selected,
                               const std::wstring& text, const TokenList& code);
+    // Refused when the menu would end up inside itself.
     void InsertSubMenu(const std::wstring& menu, int index, const std::wstring& subMenu, const std::wstring& text);
     void InsertSeparator(const std::wstring& menu, int index);
 
@@ -78,6 +87,13 @@ private:
     // Submenu items follow their menu by name: re-pointed when it is made
     // anew, detached when it goes.
     void RelinkSubMenus(const std::wstring& menu, Marl::Gui::MenuWidget* widget);
+    // Whether `target` is `from` or lies under it through submenu names.
+    bool Reaches(const std::wstring& from, const std::wstring& target) const;
+    void DeleteRetired();
+
+    mutable std::recursive_mutex lock_;
+    int showing_ = 0;
+    std::vector<Marl::Gui::MenuWidget*> retired_;
 
     std::map<std::wstring, Marl::Gui::MenuWidget*> menus_;
     std::vector<MenuCommand> commands_;

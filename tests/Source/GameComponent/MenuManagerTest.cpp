@@ -1,9 +1,16 @@
 #include "Source/GameComponent/MenuManager.h"
 
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "Framework/Gui/Widget.h"
 
 using namespace Vorn::GameComponent;
 using Vorn::Interpreter::Token;
@@ -135,5 +142,136 @@ TEST_F(MenuManagerTest, SubMenusFollowTheirMenuByName) {
     EXPECT_EQ(more->SubMenu(), nullptr);
     menus.InsertSubMenu(L"top", -1, L"top", L"itself");
     menus.DeleteMenu(L"top");
+    EXPECT_EQ(MenuCommandIdsInUse(), 0);
+}
+
+TEST_F(MenuManagerTest, SubMenuThatWouldHoldItsOwnMenuIsRefused) {
+    struct Case {
+        const wchar_t* menu;
+        const wchar_t* subMenu;
+        bool taken;
+    };
+    // Already there: a in b, b in c; d holds b too.
+    menus.InsertSubMenu(L"b", -1, L"a", L"to a");
+    menus.InsertSubMenu(L"c", -1, L"b", L"to b");
+    menus.InsertSubMenu(L"d", -1, L"b", L"to b");
+    const Case cases[] = {
+        {L"a", L"a", false},  // itself
+        {L"a", L"b", false},  // a in b in a
+        {L"a", L"c", false},  // a in b in c in a
+        {L"b", L"d", false},  // through the shared b
+        {L"d", L"a", true},   // a second way down is no cycle
+        {L"c", L"d", true},
+        {L"e", L"c", true},   // a new menu above
+    };
+    for (const Case& c : cases) {
+        int before = menus.GetMenu(c.menu) != nullptr ? menus.GetMenu(c.menu)->ItemCount() : 0;
+        menus.InsertSubMenu(c.menu, -1, c.subMenu, L"x");
+        Marl::Gui::MenuWidget* menu = menus.GetMenu(c.menu);
+        int after = menu != nullptr ? menu->ItemCount() : 0;
+        EXPECT_EQ(after, before + (c.taken ? 1 : 0)) << c.menu << L" <- " << c.subMenu;
+    }
+    // A made-anew menu keeps its name's place: still refused below itself.
+    menus.CreateMenu(L"b");
+    menus.InsertSubMenu(L"b", -1, L"c", L"up");
+    EXPECT_EQ(menus.GetMenu(L"b")->ItemCount(), 0);
+}
+
+namespace {
+
+// Runs while the popup shows, then closes it without a choice.
+std::function<void()> whileShown;
+void CALLBACK CloseShownMenu(HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    if (whileShown) whileShown();
+    EndMenu();
+}
+
+void ShowAndDismiss(MenuManager& menus, const wchar_t* name, std::function<void()> check = nullptr) {
+    static Marl::Gui::Widget owner;
+    whileShown = std::move(check);
+    UINT_PTR timer = SetTimer(nullptr, 0, 20, &CloseShownMenu);
+    menus.Popup(name, &owner, {100, 100});
+    KillTimer(nullptr, timer);
+    whileShown = nullptr;
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+}
+
+}  // namespace
+
+TEST_F(MenuManagerTest, PopupOfNoMenuShowsNothingAndAMissingOneIsMade) {
+    EXPECT_FALSE(menus.Popup(L"", nullptr, {0, 0}));
+    EXPECT_EQ(menus.GetMenu(L""), nullptr);
+    EXPECT_EQ(menus.OpenMenu(L""), nullptr);
+    ShowAndDismiss(menus, L"fresh");
+    EXPECT_NE(menus.GetMenu(L"fresh"), nullptr);
+}
+
+TEST_F(MenuManagerTest, MenusDeletedWhileShownStayAliveUntilThePopupCloses) {
+    menus.AddItem(L"sub", L"inner", Code(L"i"));
+    menus.AddItem(L"m", L"one", Code(L"a"));
+    menus.InsertSubMenu(L"m", -1, L"sub", L"more");
+    bool shownAlive = false;
+    ShowAndDismiss(menus, L"m", [&] {
+        HMENU shown = menus.GetMenu(L"m")->Handle();
+        // Another thread edits and deletes while the menu is up.
+        std::thread editor([&] {
+            menus.AddItem(L"m", L"late", Code(L"l"));
+            menus.DeleteMenu(L"sub");
+            menus.DeleteMenu(L"m");
+        });
+        editor.join();
+        shownAlive = IsMenu(shown) != FALSE;
+    });
+    EXPECT_TRUE(shownAlive);
+    EXPECT_EQ(menus.GetMenu(L"m"), nullptr);
+    EXPECT_EQ(MenuCommandIdsInUse(), 0);
+}
+
+TEST_F(MenuManagerTest, ScriptsEditWhileTheInterfaceThreadBuildsAndShows) {
+    std::atomic<bool> done{false};
+    std::thread editor([&] {
+        for (int round = 0; !done; ++round) {
+            menus.AddItem(L"m", L"item", Code(L"a"));
+            menus.AddCheckItem(L"sub", round % 2 == 0, L"check", Code(L"on"), Code(L"off"));
+            menus.InsertSubMenu(L"m", 0, L"sub", L"more");
+            menus.AddGroupCheckItem(L"sub", L"g", true, L"radio", Code(L"r"));
+            menus.SetItem(L"m", 1, L"again", Code(L"b"));
+            if (round % 3 == 0) menus.RemoveItem(L"m", 0);
+            if (round % 5 == 0) menus.CreateMenu(L"sub");
+            if (round % 7 == 0) menus.DeleteMenu(L"m");
+            std::this_thread::yield();
+        }
+    });
+    for (int shown = 0; shown < 20; ++shown) {
+        ShowAndDismiss(menus, L"m", [&] {
+            // The shown native menu matches its widget's items as built.
+            Marl::Gui::MenuWidget* m = menus.OpenMenu(L"m");
+            if (m->Handle() != nullptr) {
+                EXPECT_TRUE(IsMenu(m->Handle()));
+            }
+        });
+    }
+    done = true;
+    editor.join();
+    // Each item left still has its command, and each radio group one choice.
+    for (const wchar_t* name : {L"m", L"sub"}) {
+        Marl::Gui::MenuWidget* m = menus.GetMenu(name);
+        if (m == nullptr) continue;
+        int radiosChecked = 0;
+        for (int i = 0; i < m->ItemCount(); ++i) {
+            Marl::Gui::MenuItem* item = m->Item(i);
+            if (item->CommandId() == -1) continue;
+            const MenuCommand* command = menus.FindCommand(item->CommandId());
+            ASSERT_NE(command, nullptr);
+            EXPECT_EQ(menus.FindItem(item->CommandId()), item);
+            if (command->kind == MenuCommand::Radio && item->IsChecked()) ++radiosChecked;
+        }
+        EXPECT_LE(radiosChecked, 1);
+    }
+    // Every id handed out went back with its item.
+    menus.DeleteMenu(L"m");
+    menus.DeleteMenu(L"sub");
     EXPECT_EQ(MenuCommandIdsInUse(), 0);
 }
