@@ -106,6 +106,8 @@ unsigned MenuManager::InsertionIndex(int index) {
 int MenuManager::NewTextItem(const std::wstring& menu, int index, const std::wstring& text, bool checked, int kind,
                              const TokenList& code, const TokenList& offCode, MenuItem** made) {
     int id = AllocateMenuCommandId();
+    // Every command id in use: the item is refused rather than made mute.
+    if (id < 0) return -1;
     auto* item = new Marl::Gui::StringMenuItem(text, id, 0);
     if (checked) item->Check();
     NamedMenu(menu)->InsertItem(item, InsertionIndex(index));
@@ -132,6 +134,7 @@ void MenuManager::InsertGroupCheckItem(const std::wstring& menu, const std::wstr
     Guard guard(lock_);
     if (menu.empty()) return;
     int id = AllocateMenuCommandId();
+    if (id < 0) return;
     auto* item = new Marl::Gui::StringMenuItem(text, id, 0);
     groups_[group].push_back(item);
     commands_.push_back({id, MenuCommand::Radio, code, {}});

@@ -60,6 +60,18 @@ TEST_F(MenuManagerTest, ItemsMakeTheirMenuAndIdsAreReusedLowestFirst) {
     EXPECT_EQ(Choose(0xA000), L"(none)");
 }
 
+TEST_F(MenuManagerTest, The4001stItemIsRefused) {
+    for (int i = 0; i < MenuCommandIdCount; ++i) menus.AddItem(L"m", L"item", Code(L"x"));
+    EXPECT_EQ(menus.GetMenu(L"m")->ItemCount(), MenuCommandIdCount);
+    menus.AddItem(L"m", L"one too many", Code(L"x"));
+    menus.AddGroupCheckItem(L"m", L"g", true, L"nor this", Code(L"x"));
+    EXPECT_EQ(menus.GetMenu(L"m")->ItemCount(), MenuCommandIdCount);
+    EXPECT_EQ(menus.IndexOfItem(L"m", L"one too many"), -1);
+    menus.RemoveItem(L"m", 0);
+    menus.AddItem(L"m", L"room again", Code(L"y"));
+    EXPECT_EQ(IdAt(L"m", MenuCommandIdCount - 1), 0xA000);
+}
+
 TEST_F(MenuManagerTest, CheckItemsToggleAndRunTheirTwoCodes) {
     menus.AddCheckItem(L"m", true, L"sound", Code(L"on"), Code(L"off"));
     int id = IdAt(L"m", 0);
