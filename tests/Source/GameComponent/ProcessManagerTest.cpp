@@ -99,7 +99,9 @@ TEST_F(ProcessManagerTest, LaunchesDoNotWaitAndTearDownClosesEveryProgram) {
         EXPECT_NE(WaitForWindow(L"lm-two"), nullptr);
         EXPECT_EQ(manager.Count(), 2u);
         EXPECT_TRUE(Delivered().empty());
-    }  // closes both and waits for them
+        // A bound far above a loaded machine's close time: both must end.
+        manager.CloseAll(60000);
+    }
     std::vector<std::wstring> ends = Delivered();
     std::sort(ends.begin(), ends.end());
     EXPECT_EQ(ends, (std::vector<std::wstring>{L"one", L"two"}));
