@@ -68,40 +68,67 @@ Value* DeleteMenu(ScriptEngine& engine) {
     });
 }
 
-Value* AddMenuItem(ScriptEngine& engine) {
-    return MenuCall(engine, L"AddMenuItem", [](BuiltinArguments& args, MenuManager& menus) {
+// The Add, Insert and Set forms of an item kind read the same arguments
+// (Add without the index, which appends) and differ only in what the
+// manager does with them.
+using PlainItemOperation = void (MenuManager::*)(const std::wstring&, int, const std::wstring&, const TokenList&);
+using CheckItemOperation = void (MenuManager::*)(const std::wstring&, int, bool, const std::wstring&,
+                                                 const TokenList&, const TokenList&);
+using GroupItemOperation = void (MenuManager::*)(const std::wstring&, const std::wstring&, int, bool,
+                                                 const std::wstring&, const TokenList&);
+
+Value* PlainItemCall(ScriptEngine& engine, const wchar_t* name, PlainItemOperation operation,
+                     bool withIndex = true) {
+    return MenuCall(engine, name, [operation, withIndex](BuiltinArguments& args, MenuManager& menus) {
         const std::wstring menu = args.Text();
+        const int index = withIndex ? args.Int() : -1;
         Spare(args);
         const std::wstring label = args.Text();
         const TokenList code = args.Code();
-        menus.AddItem(menu, label, code);
+        (menus.*operation)(menu, index, label, code);
     });
 }
 
-Value* AddMenuCheckItem(ScriptEngine& engine) {
-    return MenuCall(engine, L"AddMenuCheckItem", [](BuiltinArguments& args, MenuManager& menus) {
+Value* CheckItemCall(ScriptEngine& engine, const wchar_t* name, CheckItemOperation operation,
+                     bool withIndex = true) {
+    return MenuCall(engine, name, [operation, withIndex](BuiltinArguments& args, MenuManager& menus) {
         const std::wstring menu = args.Text();
+        const int index = withIndex ? args.Int() : -1;
         const bool checked = args.Truth();
         Spare(args);
         Spare(args);
         const std::wstring label = args.Text();
         const TokenList onCode = args.Code();
         const TokenList offCode = args.Code();
-        menus.AddCheckItem(menu, checked, label, onCode, offCode);
+        (menus.*operation)(menu, index, checked, label, onCode, offCode);
     });
 }
 
-Value* AddMenuGroupCheckItem(ScriptEngine& engine) {
-    return MenuCall(engine, L"AddMenuGroupCheckItem", [](BuiltinArguments& args, MenuManager& menus) {
+Value* GroupItemCall(ScriptEngine& engine, const wchar_t* name, GroupItemOperation operation,
+                     bool withIndex = true) {
+    return MenuCall(engine, name, [operation, withIndex](BuiltinArguments& args, MenuManager& menus) {
         const std::wstring menu = args.Text();
         const std::wstring group = args.Text();
+        const int index = withIndex ? args.Int() : -1;
         const bool selected = args.Truth();
         Spare(args);
         Spare(args);
         const std::wstring label = args.Text();
         const TokenList code = args.Code();
-        menus.AddGroupCheckItem(menu, group, selected, label, code);
+        (menus.*operation)(menu, group, index, selected, label, code);
     });
+}
+
+Value* AddMenuItem(ScriptEngine& engine) {
+    return PlainItemCall(engine, L"AddMenuItem", &MenuManager::InsertItem, false);
+}
+
+Value* AddMenuCheckItem(ScriptEngine& engine) {
+    return CheckItemCall(engine, L"AddMenuCheckItem", &MenuManager::InsertCheckItem, false);
+}
+
+Value* AddMenuGroupCheckItem(ScriptEngine& engine) {
+    return GroupItemCall(engine, L"AddMenuGroupCheckItem", &MenuManager::InsertGroupCheckItem, false);
 }
 
 Value* AddMenuSubMenu(ScriptEngine& engine) {
@@ -117,53 +144,6 @@ Value* AddMenuSubMenu(ScriptEngine& engine) {
 Value* AddMenuSeparator(ScriptEngine& engine) {
     return MenuCall(engine, L"AddMenuSeparator", [](BuiltinArguments& args, MenuManager& menus) {
         menus.InsertSeparator(args.Text(), -1);
-    });
-}
-
-// The Insert and Set forms of an item kind read the same arguments and
-// differ only in what the manager does with them.
-using PlainItemOperation = void (MenuManager::*)(const std::wstring&, int, const std::wstring&, const TokenList&);
-using CheckItemOperation = void (MenuManager::*)(const std::wstring&, int, bool, const std::wstring&,
-                                                 const TokenList&, const TokenList&);
-using GroupItemOperation = void (MenuManager::*)(const std::wstring&, const std::wstring&, int, bool,
-                                                 const std::wstring&, const TokenList&);
-
-Value* PlainItemCall(ScriptEngine& engine, const wchar_t* name, PlainItemOperation operation) {
-    return MenuCall(engine, name, [operation](BuiltinArguments& args, MenuManager& menus) {
-        const std::wstring menu = args.Text();
-        const int index = args.Int();
-        Spare(args);
-        const std::wstring label = args.Text();
-        const TokenList code = args.Code();
-        (menus.*operation)(menu, index, label, code);
-    });
-}
-
-Value* CheckItemCall(ScriptEngine& engine, const wchar_t* name, CheckItemOperation operation) {
-    return MenuCall(engine, name, [operation](BuiltinArguments& args, MenuManager& menus) {
-        const std::wstring menu = args.Text();
-        const int index = args.Int();
-        const bool checked = args.Truth();
-        Spare(args);
-        Spare(args);
-        const std::wstring label = args.Text();
-        const TokenList onCode = args.Code();
-        const TokenList offCode = args.Code();
-        (menus.*operation)(menu, index, checked, label, onCode, offCode);
-    });
-}
-
-Value* GroupItemCall(ScriptEngine& engine, const wchar_t* name, GroupItemOperation operation) {
-    return MenuCall(engine, name, [operation](BuiltinArguments& args, MenuManager& menus) {
-        const std::wstring menu = args.Text();
-        const std::wstring group = args.Text();
-        const int index = args.Int();
-        const bool selected = args.Truth();
-        Spare(args);
-        Spare(args);
-        const std::wstring label = args.Text();
-        const TokenList code = args.Code();
-        (menus.*operation)(menu, group, index, selected, label, code);
     });
 }
 

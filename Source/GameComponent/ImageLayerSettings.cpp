@@ -1,7 +1,5 @@
 #include "Source/GameComponent/ImageLayerSettings.h"
 
-#include <cstdlib>
-
 #include "Source/GameComponent/ConfigValues.h"
 #include "Source/GameComponent/NamedConstants.h"
 #include "Source/Interpreter/ScriptEngine.h"
@@ -18,14 +16,7 @@ void ImageLayerSettings::Read(Interpreter::ScriptEngine& e, const Script::Script
     posY = ReadConfigReal(e, record, 6);
     DefineConstants(e.CurrentScope(), FlipName());
     flip = ReadConfigInt(e, record, 7);
-    if (width < 0) {
-        flip |= FlipHorizontal;
-        width = std::abs(width);
-    }
-    if (height < 0) {
-        flip |= FlipVertical;
-        height = std::abs(height);
-    }
+    FoldNegativeSizeIntoFlip(width, height, flip);
 }
 
 }  // namespace Vorn::GameComponent

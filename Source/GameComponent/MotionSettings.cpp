@@ -1,7 +1,5 @@
 #include "Source/GameComponent/MotionSettings.h"
 
-#include <cstdlib>
-
 #include "Source/GameComponent/ConfigValues.h"
 #include "Source/GameComponent/NamedConstants.h"
 #include "Source/Interpreter/ScriptEngine.h"
@@ -16,14 +14,7 @@ void MotionSettings::Read(Interpreter::ScriptEngine& e, const Script::ScriptReco
     height = ReadConfigInt(e, record, 4);
     DefineConstants(e.CurrentScope(), FlipName());
     flip = ReadConfigInt(e, record, 5);
-    if (width < 0) {
-        flip |= FlipHorizontal;
-        width = std::abs(width);
-    }
-    if (height < 0) {
-        flip |= FlipVertical;
-        height = std::abs(height);
-    }
+    FoldNegativeSizeIntoFlip(width, height, flip);
 }
 
 }  // namespace Vorn::GameComponent

@@ -1,5 +1,7 @@
 #include "Source/GameComponent/NamedConstants.h"
 
+#include <climits>
+
 #include "Source/Interpreter/ParamScope.h"
 
 namespace Vorn::GameComponent {
@@ -45,6 +47,17 @@ const std::vector<std::wstring>& IntervalTypeName() {
 void DefineConstants(Interpreter::ParamScope* scope, const std::vector<std::wstring>& table) {
     if (scope == nullptr) return;
     for (size_t i = 0; i < table.size(); ++i) scope->SetNumber(table[i], static_cast<double>(i));
+}
+
+void FoldNegativeSizeIntoFlip(int& width, int& height, int& flip) {
+    if (width < 0) {
+        flip |= FlipHorizontal;
+        width = width == INT_MIN ? INT_MAX : -width;
+    }
+    if (height < 0) {
+        flip |= FlipVertical;
+        height = height == INT_MIN ? INT_MAX : -height;
+    }
 }
 
 }  // namespace Vorn::GameComponent

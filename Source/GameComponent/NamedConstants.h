@@ -26,4 +26,8 @@ void DefineConstants(Interpreter::ParamScope* scope, const std::vector<std::wstr
 constexpr int FlipHorizontal = 1;
 constexpr int FlipVertical = 2;
 
+// A negative width or height in a picture's settings asks for the mirror
+// on that axis: the size becomes positive and the flip bit is set.
+void FoldNegativeSizeIntoFlip(int& width, int& height, int& flip);
+
 }  // namespace Vorn::GameComponent
