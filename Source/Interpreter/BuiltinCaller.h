@@ -7,6 +7,7 @@
 #include "Source/Interpreter/TokenMap.h"
 
 namespace Vorn::GameComponent {
+class BalloonManager;
 class MenuManager;
 }
 
@@ -109,6 +110,9 @@ public:
     virtual GameComponent::MenuManager* Menus() { return nullptr; }
     // Whether the character's open popup-menu window is visible.
     virtual bool IsPopupMenuVisible() const { return false; }
+
+    // The character's balloons; null leaves the balloon built-ins inert.
+    virtual GameComponent::BalloonManager* Balloons() { return nullptr; }
 
     struct CharacterNames {
         std::wstring objectId;
