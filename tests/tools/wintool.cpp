@@ -8,6 +8,9 @@
 //                                        caption and text, presses its button
 //   wintool decoys COUNT TITLE MS        keeps COUNT windows titled TITLE for MS
 //   wintool post TITLE MSG WPARAM LPARAM posts a message to every window titled TITLE
+//   wintool send TITLE MSG WPARAM LPARAM [MS] sends a message to every window titled
+//                                        TITLE in turn, as the system does, waiting up
+//                                        to MS (5000) for each; prints each answer
 //   wintool close TITLE                  posts WM_CLOSE to every window titled TITLE
 //   wintool children TITLE               child windows of every window titled TITLE:
 //                                        hwnd id visible style l,t,r,b(in parent) l,t,r,b(screen) class text
@@ -134,6 +137,23 @@ static int Post(const std::wstring& title, UINT msg, WPARAM wp, LPARAM lp) {
     return found.empty() ? 1 : 0;
 }
 
+static int Send(const std::wstring& title, UINT msg, WPARAM wp, LPARAM lp, UINT ms) {
+    std::vector<HWND> found = WindowsTitled(title);
+    int failed = found.empty() ? 1 : 0;
+    for (HWND w : found) {
+        DWORD_PTR answer = 0;
+        if (SendMessageTimeoutW(w, msg, wp, lp, SMTO_NORMAL, ms, &answer) == 0) {
+            failed = 1;
+            PrintUtf8(L"timeout\n");
+            continue;
+        }
+        wchar_t line[32];
+        swprintf(line, 32, L"%lu\n", static_cast<unsigned long>(answer));
+        PrintUtf8(line);
+    }
+    return failed;
+}
+
 static int OneWindow(const std::wstring& title, DWORD ms, const std::wstring& option) {
     bool hiddenHelper = option == L"hidden";
     bool deaf = option == L"deaf";
@@ -246,12 +266,15 @@ int wmain(int argc, wchar_t** argv) {
     if (a.size() >= 4 && a[0] == L"decoys") return Decoys(static_cast<int>(number(a[1])), a[2], number(a[3]));
     if (a.size() >= 5 && a[0] == L"post")
         return Post(a[1], number(a[2]), number(a[3]), static_cast<LPARAM>(number(a[4])));
+    if (a.size() >= 5 && a[0] == L"send")
+        return Send(a[1], number(a[2]), number(a[3]), static_cast<LPARAM>(number(a[4])),
+                    a.size() > 5 ? number(a[5]) : 5000);
     if (a.size() >= 2 && a[0] == L"close") return Post(a[1], WM_CLOSE, 0, 0);
     if (a.size() >= 1 && a[0] == L"hold") return Hold();
     if (a.size() >= 1 && a[0] == L"menus") return ListMenus();
     if (a.size() >= 3 && a[0] == L"window") return OneWindow(a[1], number(a[2]), a.size() > 3 ? a[3] : L"");
     if (a.size() >= 2 && a[0] == L"children") return ListChildren(a[1]);
     if (a.size() >= 2 && a[0] == L"client") return ClientRect(a[1]);
-    fputs("usage: wintool windows|wait-title|msgbox|decoys|post|close ...\n", stderr);
+    fputs("usage: wintool windows|wait-title|msgbox|decoys|post|send|close ...\n", stderr);
     return 2;
 }
