@@ -39,6 +39,8 @@ public:
     // Registers the character and loads it; a script or data error ends
     // the program through the fatal-error box.
     CharacterObject(GameObject* parent, const std::wstring& name);
+    // The same from the entry of that name in another data folder.
+    CharacterObject(GameObject* parent, const std::wstring& name, const std::wstring& dataFolder);
     ~CharacterObject() override;
 
     std::wstring GetClassName() const override { return L"CharacterObject"; }

@@ -91,8 +91,12 @@ void HitEventObject::CountStrokeMove(Vector2 p) {
     Fire(nullptr, {p.x, p.y, 0.0, 0.0});
 }
 
+// At scale 0 the character covers nothing; dividing would make an area
+// outside a rectangle hold every point.
 bool HitEventObject::ContainsPoint(Vector2 p) const {
-    Vector2 q = p.Divide(owner_.Node().GetScale());
+    double scale = owner_.Node().GetScale();
+    if (scale == 0.0) return false;
+    Vector2 q = p.Divide(scale);
     for (const auto& area : areas_) {
         if (area->Holds(q)) return true;
     }
@@ -102,6 +106,7 @@ bool HitEventObject::ContainsPoint(Vector2 p) const {
 bool HitEventObject::OverlapsOwnArea(const ObjectRect& r) const {
     GameObject& node = owner_.Node();
     double scale = node.GetScale();
+    if (scale == 0.0) return false;
     ObjectRect own{(r.x - node.GetX()) / scale, (r.y - node.GetY()) / scale, r.width / scale, r.height / scale};
     for (const auto& area : areas_) {
         if (area->Overlaps(own)) return true;
