@@ -1,8 +1,9 @@
-"""The sample lantern's balloon: it opens beside the lantern when the
-lantern starts glowing and types its greeting over the following frames."""
+"""The sample lantern's balloon: a click on the lantern opens it beside the
+lantern, and it types its greeting over the following frames."""
 import os
 import subprocess
 import tempfile
+import time
 import unittest
 
 import harness
@@ -33,15 +34,23 @@ class BalloonTests(harness.WholeProgramTest):
         return [w for w in harness.windows_titled(title)
                 if w.visible and (w.rect[2] - w.rect[0], w.rect[3] - w.rect[1]) == size]
 
-    def test_the_balloon_opens_beside_the_lantern_and_types(self):
+    def click(self, x, y):
+        subprocess.run(["xdotool", "mousemove", str(x), str(y)], check=True)
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "click", "1"], check=True)
+
+    def test_a_click_on_the_lantern_opens_its_balloon_beside_it_and_it_types(self):
         folder = harness.ProgramFolder("sample-balloon", harness.SAMPLE_DATA)
         p = self.start(folder)
         # The lantern is the main character, whose window has the main title.
         lanterns = harness.wait_until(lambda: self.shown(MAIN_TITLE, LANTERN), timeout=30)
         self.assertEqual(len(lanterns), 1, [w.rect for w in harness.windows_titled(MAIN_TITLE)])
+        lantern = lanterns[0].rect
+        self.assertEqual(self.shown(OBJECT_TITLE, BALLOON), [])
+        self.click((lantern[0] + lantern[2]) // 2, (lantern[1] + lantern[3]) // 2)
         balloons = harness.wait_until(lambda: self.shown(OBJECT_TITLE, BALLOON), timeout=20)
         self.assertEqual(len(balloons), 1, [w.rect for w in harness.windows_titled(OBJECT_TITLE)])
-        lantern, balloon = lanterns[0].rect, balloons[0].rect
+        balloon = balloons[0].rect
         self.assertEqual((balloon[0], balloon[1]), (lantern[0] + OFFSET[0], lantern[1] + OFFSET[1]))
 
         # Inside the card's rim, where only the text is dark.
