@@ -14,12 +14,17 @@
 #include "Source/GameComponent/CharacterRegistry.h"
 #include "Source/GameComponent/MainObject.h"
 #include "Source/GameComponent/ProcessManager.h"
+#include "Source/GameComponent/ViewObject.h"
 
 namespace Vorn {
 
 using Vorn::Common::MainThread;
 
 namespace {
+// Windows waits a few seconds for a window's answer before it ends the
+// session on its own.
+constexpr int SessionEndBoundMs = 2000;
+
 // A script or data error: the box, then the values of every fully loaded
 // character, then the end. Nothing of the object tree is destroyed on the
 // way out: a half-built character may be in it, and its windows belong to
@@ -28,21 +33,34 @@ class FatalExit : public Vorn::Common::FatalErrorHandler {
 public:
     [[noreturn]] void Fail(const std::wstring& message) override {
         Marl::Gui::ShowMessageBox(message, L"Error", Marl::Gui::MessageBoxStopIcon);
-        for (Vorn::GameComponent::CharacterObject* character :
-             Vorn::GameComponent::CharacterRegistry::Instance().Characters()) {
-            if (character->IsLoaded()) character->SaveParams();
-        }
+        SaveLoadedCharacters();
         std::_Exit(0);
     }
 };
 FatalExit fatalExit;
 }  // namespace
 
+void SaveLoadedCharacters() {
+    for (Vorn::GameComponent::CharacterObject* character :
+         Vorn::GameComponent::CharacterRegistry::Instance().Characters()) {
+        if (character->IsLoaded()) character->SaveParams();
+    }
+}
+
+bool StopFramesAndSave(Marl::Threading::Thread& frames, int boundMs, const std::function<void()>& save) {
+    if (!frames.JoinServingMessages(boundMs)) return false;
+    save();
+    return true;
+}
+
 MainThread* StartApplication(const Vorn::Common::AppInfo& info, bool& started) {
     // The name table is complete before any script runs or thread starts.
     Vorn::Builtins::RegisterBuiltinFamilies();
     Vorn::Common::SetFatalErrorHandler(&fatalExit);
     auto* mainThread = new MainThread();
+    // Nothing else saves when the system ends the program with the session.
+    Vorn::GameComponent::SetSessionEndHandler(
+        [mainThread] { StopFramesAndSave(*mainThread, SessionEndBoundMs, SaveLoadedCharacters); });
     Vorn::Common::PublishAppInfo(info);
     Vorn::Common::StartSpeechInput();
     if (Vorn::GameComponent::MainObjectInstance == nullptr)
@@ -102,6 +120,7 @@ std::vector<std::wstring> ListDataEntries(const std::wstring& folder) {
 void StopApplication(MainThread* mainThread) {
     // Frames may still be running (a refused start, a window destroyed from
     // outside): stop them before anything they reach is destroyed.
+    Vorn::GameComponent::SetSessionEndHandler(nullptr);
     Vorn::Common::StopSpeechInput();
     mainThread->JoinServingMessages(-1);
     delete Vorn::GameComponent::ProcessManagerInstance;

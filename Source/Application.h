@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,16 @@ bool CheckStartup();
 // The character names in a folder: sub-folders and ".vrn" packages, once
 // each, in enumeration order, at most 255.
 std::vector<std::wstring> ListDataEntries(const std::wstring& folder);
+
+// Writes the values of every fully loaded character (a half-built one may
+// be registered already).
+void SaveLoadedCharacters();
+
+// The end of the Windows session: stops the frames within the bound while
+// serving the window calls they may be waiting in, then runs save. False
+// when the frames still ran at the bound: their scripts may still change
+// the values, so nothing is saved.
+bool StopFramesAndSave(Marl::Threading::Thread& frames, int boundMs, const std::function<void()>& save);
 
 // Tear-down after the message loop; deletes the frame-thread object.
 void StopApplication(Vorn::Common::MainThread* mainThread);

@@ -1,6 +1,7 @@
 #include "Source/Builtins/BuiltinFamilies.h"
 
 #include "Source/Builtins/ApplicationFunctions.h"
+#include "Source/Builtins/BalloonFunctions.h"
 #include "Source/Builtins/ConversionFunctions.h"
 #include "Source/Builtins/EventFunctions.h"
 #include "Source/Builtins/FolderFunctions.h"
@@ -12,6 +13,7 @@
 #include "Source/Builtins/SoundFunctions.h"
 #include "Source/Builtins/StringFunctions.h"
 #include "Source/Builtins/SystemFunctions.h"
+#include "Source/Builtins/TextLayerFunctions.h"
 #include "Source/Builtins/TimeFunctions.h"
 #include "Source/Builtins/ValueFunctions.h"
 
@@ -33,6 +35,8 @@ void RegisterBuiltinFamilies() {
         RegisterApplicationFunctions();
         RegisterPlacementFunctions();
         RegisterSoundFunctions();
+        RegisterBalloonFunctions();
+        RegisterTextLayerFunctions();
         return true;
     }();
     (void)registered;

@@ -16,6 +16,7 @@
 #include "Source/GameComponent/DesktopObject.h"
 #include "Source/GameComponent/ImageLayerObject.h"
 #include "Source/GameComponent/MainObject.h"
+#include "Source/GameComponent/PreparedImage.h"
 #include "Source/GameComponent/ProcessManager.h"
 #include "Source/GameComponent/ProcessRequest.h"
 #include "Source/GameComponent/ZOrderQueue.h"
@@ -48,11 +49,14 @@ void* WindowOf(GameObject* node) {
 }  // namespace
 
 CharacterObject::CharacterObject(GameObject* parent, const std::wstring& name)
+    : CharacterObject(parent, name, Marl::System::ApplicationDirectory() + L"\\Data") {}
+
+CharacterObject::CharacterObject(GameObject* parent, const std::wstring& name, const std::wstring& dataFolder)
     : ViewObject(parent), order_(*this), drawBuffer_(DrawBufferSize, DrawBufferSize) {
     Interpreter::SetCallerLookup(&CallerOfEngine);
     SetProgramEndDelivery(&DeliverToRegistered);
     try {
-        data_ = std::make_unique<CharacterData>(name);
+        data_ = std::make_unique<CharacterData>(name, dataFolder);
     } catch (const Interpreter::ScriptException& e) {
         Common::ShowFatalError(e.Message());
     }
@@ -86,6 +90,9 @@ void CharacterObject::Load() {
     } catch (const Interpreter::ScriptException& e) {
         Common::ShowFatalError(e.Message());
     }
+    // Premultiplied once, here, before any frame runs; a missing picture is
+    // no error.
+    if (!info_.dlgImageName.empty()) PreparedImage(data_->Assets(), info_.dlgImageName);
     Interpreter::ParamScope& obj = scopes_.obj;
     obj.SetString(L"GroupID", info_.groupId);
     obj.SetString(L"ObjectID", info_.objectId);
@@ -511,13 +518,6 @@ void CharacterObject::RotateImageLayer(const std::wstring& name, double cx, doub
 
 std::wstring CharacterObject::DataDirectory() const {
     return Marl::System::ApplicationDirectory() + L"\\Data\\" + data_->Name();
-}
-
-std::vector<Interpreter::BuiltinCaller::CharacterNames> CharacterObject::RegisteredCharacters() const {
-    std::vector<CharacterNames> names;
-    for (CharacterObject* character : CharacterRegistry::Instance().Characters())
-        names.push_back({character->info_.objectId, character->info_.objectName});
-    return names;
 }
 
 // ---- OrderOwner ----

@@ -39,6 +39,8 @@ public:
     // Registers the character and loads it; a script or data error ends
     // the program through the fatal-error box.
     CharacterObject(GameObject* parent, const std::wstring& name);
+    // The same from the entry of that name in another data folder.
+    CharacterObject(GameObject* parent, const std::wstring& name, const std::wstring& dataFolder);
     ~CharacterObject() override;
 
     std::wstring GetClassName() const override { return L"CharacterObject"; }
@@ -114,6 +116,7 @@ public:
     Interpreter::TokenMap* SavedValues() override { return &data_->ValueStore(); }
     std::wstring GroupID() const override { return info_.groupId; }
     std::wstring ObjectID() const override { return info_.objectId; }
+    std::wstring ObjectName() const override { return info_.objectName; }
     std::vector<Interpreter::BuiltinCaller*> Characters() override;
     std::wstring ParentID() const override;
     void Follow(Interpreter::BuiltinCaller* character) override;
@@ -123,7 +126,6 @@ public:
     std::wstring CharacterName() const override { return data_->Name(); }
     std::wstring DataDirectory() const override;
     MenuManager* Menus() override { return &menus_; }
-    std::vector<CharacterNames> RegisteredCharacters() const override;
     bool IsCharacterShown() const override { return IsShown(); }
     void ActivateCharacter() override { Activate(); }
     void DeactivateCharacter() override { Deactivate(); }

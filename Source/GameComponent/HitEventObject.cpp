@@ -16,20 +16,10 @@ namespace Vorn::GameComponent {
 
 using Marl::Graphics::Vector2;
 
-namespace {
-void SetCounter(Marl::Counter::RootCounter& counter, int end) {
-    counter.value = 0;
-    counter.begin = 0;
-    counter.end = end;
-    counter.step = 1;
-    counter.tick = 0;
-}
-}  // namespace
-
 HitEventObject::HitEventObject(OrderOwner& owner, const Script::ScriptRecord* record)
     : owner_(owner), record_(record), codeLoop_(&owner.Engine()), scope_(L"hitEvent") {
-    SetCounter(stroke_, StrokeMoves);
-    SetCounter(window_, StrokeWindowFrames);
+    stroke_.Restart(0, StrokeMoves);
+    window_.Restart(0, StrokeWindowFrames);
     if (record_ != nullptr) Start();
 }
 
@@ -53,8 +43,8 @@ void HitEventObject::Start() {
         Common::ShowFatalError(error.Message());
     }
     lastPoint_ = {};
-    SetCounter(stroke_, StrokeMoves);
-    SetCounter(window_, StrokeWindowFrames);
+    stroke_.Restart(0, StrokeMoves);
+    window_.Restart(0, StrokeWindowFrames);
 
     RunCodeInit(engine, record_);
     codeLoop_.SetRecord(record_);
@@ -91,8 +81,12 @@ void HitEventObject::CountStrokeMove(Vector2 p) {
     Fire(nullptr, {p.x, p.y, 0.0, 0.0});
 }
 
+// At scale 0 the character covers nothing; dividing would make an area
+// outside a rectangle hold every point.
 bool HitEventObject::ContainsPoint(Vector2 p) const {
-    Vector2 q = p.Divide(owner_.Node().GetScale());
+    double scale = owner_.Node().GetScale();
+    if (scale == 0.0) return false;
+    Vector2 q = p.Divide(scale);
     for (const auto& area : areas_) {
         if (area->Holds(q)) return true;
     }
@@ -102,6 +96,7 @@ bool HitEventObject::ContainsPoint(Vector2 p) const {
 bool HitEventObject::OverlapsOwnArea(const ObjectRect& r) const {
     GameObject& node = owner_.Node();
     double scale = node.GetScale();
+    if (scale == 0.0) return false;
     ObjectRect own{(r.x - node.GetX()) / scale, (r.y - node.GetY()) / scale, r.width / scale, r.height / scale};
     for (const auto& area : areas_) {
         if (area->Overlaps(own)) return true;

@@ -1,22 +1,14 @@
 #include "Source/GameComponent/ImageLayerSettings.h"
 
 #include "Source/GameComponent/ConfigValues.h"
-#include "Source/GameComponent/NamedConstants.h"
-#include "Source/Interpreter/ScriptEngine.h"
 
 namespace Vorn::GameComponent {
 
 void ImageLayerSettings::Read(Interpreter::ScriptEngine& e, const Script::ScriptRecord& record) {
-    engine = &e;
-    funcName = ReadConfigText(e, record, 1);
-    imageName = ReadConfigText(e, record, 2);
-    width = ReadConfigInt(e, record, 3);
-    height = ReadConfigInt(e, record, 4);
+    ReadNameAndSize(e, record);
     posX = ReadConfigReal(e, record, 5);
     posY = ReadConfigReal(e, record, 6);
-    DefineConstants(e.CurrentScope(), FlipName());
-    flip = ReadConfigInt(e, record, 7);
-    FoldNegativeSizeIntoFlip(width, height, flip);
+    ReadFlip(e, record, 7);
 }
 
 }  // namespace Vorn::GameComponent

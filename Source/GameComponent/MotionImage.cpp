@@ -4,11 +4,11 @@
 #include "Framework/Graphics/PixelFormat.h"
 #include "Framework/Media/SoundChannel.h"
 #include "Source/GameComponent/FrameParams.h"
-#include "Source/GameComponent/OrderOwner.h"
+#include "Source/GameComponent/LayerHost.h"
 
 namespace Vorn::GameComponent {
 
-std::shared_ptr<Marl::Graphics::Image32> FindMotionImage(OrderOwner& owner, const std::wstring& name) {
+std::shared_ptr<Marl::Graphics::Image32> FindMotionImage(LayerHost& owner, const std::wstring& name) {
     std::shared_ptr<Marl::Graphics::Image32> image = owner.FindImage(name);
     if (image && image->Format() == Marl::Graphics::FormatStraight32 && image->Buffer() != nullptr) {
         image->Buffer()->Premultiply();
@@ -16,14 +16,14 @@ std::shared_ptr<Marl::Graphics::Image32> FindMotionImage(OrderOwner& owner, cons
     return image;
 }
 
-void TakeSizeFromImage(OrderOwner& owner, const std::wstring& imageName, int& width, int& height) {
+void TakeSizeFromImage(LayerHost& owner, const std::wstring& imageName, int& width, int& height) {
     std::shared_ptr<Marl::Graphics::Image32> image = FindMotionImage(owner, imageName);
     if (!image) return;
     if (width == 0) width = image->Width();
     if (height == 0) height = image->Height();
 }
 
-std::shared_ptr<Marl::Graphics::Image32> FrameImage(OrderOwner& owner, const FrameParams& frame,
+std::shared_ptr<Marl::Graphics::Image32> FrameImage(LayerHost& owner, const FrameParams& frame,
                                                     const std::wstring& imageName) {
     return FindMotionImage(owner, frame.imageName.empty() ? imageName : frame.imageName);
 }
@@ -32,7 +32,7 @@ Marl::Graphics::Rect FrameSource(const FrameParams& frame, int width, int height
     return {frame.sourceLeft, frame.sourceTop, frame.sourceLeft + width, frame.sourceTop + height};
 }
 
-void PlayFrameSound(OrderOwner& owner, Marl::Media::SoundChannel& channel, const FrameParams& frame) {
+void PlayFrameSound(LayerHost& owner, Marl::Media::SoundChannel& channel, const FrameParams& frame) {
     if (frame.soundName.empty()) return;
     if (Marl::Media::WaveData* sound = owner.FindSound(frame.soundName)) channel.MainPlayer().Play(sound);
 }

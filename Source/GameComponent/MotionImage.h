@@ -15,24 +15,24 @@ class SoundChannel;
 
 namespace Vorn::GameComponent {
 
-class OrderOwner;
+class LayerHost;
 struct FrameParams;
 
 // The owner's image of that name, premultiplied once (images in formats 6
 // and 7 are left as they are); null when the store has none.
-std::shared_ptr<Marl::Graphics::Image32> FindMotionImage(OrderOwner& owner, const std::wstring& name);
+std::shared_ptr<Marl::Graphics::Image32> FindMotionImage(LayerHost& owner, const std::wstring& name);
 
 // A size of 0 in the settings takes the size of the settings' image.
-void TakeSizeFromImage(OrderOwner& owner, const std::wstring& imageName, int& width, int& height);
+void TakeSizeFromImage(LayerHost& owner, const std::wstring& imageName, int& width, int& height);
 
 // The picture of an animation frame: the frame's own image when it names
 // one, else the settings' image, and the frame's source rectangle.
-std::shared_ptr<Marl::Graphics::Image32> FrameImage(OrderOwner& owner, const FrameParams& frame,
+std::shared_ptr<Marl::Graphics::Image32> FrameImage(LayerHost& owner, const FrameParams& frame,
                                                     const std::wstring& imageName);
 Marl::Graphics::Rect FrameSource(const FrameParams& frame, int width, int height);
 
 // Plays the frame's sound, when it names one, on the main player.
-void PlayFrameSound(OrderOwner& owner, Marl::Media::SoundChannel& channel, const FrameParams& frame);
+void PlayFrameSound(LayerHost& owner, Marl::Media::SoundChannel& channel, const FrameParams& frame);
 
 // {left, top, left + width, top + height} cut to the image; empty without one.
 Marl::Graphics::Rect ClipToImage(const Marl::Graphics::Rect& source, const Marl::Graphics::Image32* image);

@@ -1,20 +1,10 @@
 #include "Source/GameComponent/MotionSettings.h"
 
-#include "Source/GameComponent/ConfigValues.h"
-#include "Source/GameComponent/NamedConstants.h"
-#include "Source/Interpreter/ScriptEngine.h"
-
 namespace Vorn::GameComponent {
 
 void MotionSettings::Read(Interpreter::ScriptEngine& e, const Script::ScriptRecord& record) {
-    engine = &e;
-    funcName = ReadConfigText(e, record, 1);
-    imageName = ReadConfigText(e, record, 2);
-    width = ReadConfigInt(e, record, 3);
-    height = ReadConfigInt(e, record, 4);
-    DefineConstants(e.CurrentScope(), FlipName());
-    flip = ReadConfigInt(e, record, 5);
-    FoldNegativeSizeIntoFlip(width, height, flip);
+    ReadNameAndSize(e, record);
+    ReadFlip(e, record, 5);
 }
 
 }  // namespace Vorn::GameComponent

@@ -6,6 +6,7 @@
 
 #include "Framework/Graphics/Geometry.h"
 #include "Framework/Gui/Cursor.h"
+#include "Source/GameComponent/LayerHost.h"
 #include "Source/Interpreter/TokenList.h"
 
 namespace Marl::Graphics {
@@ -29,9 +30,10 @@ class ScriptObjectMap;
 struct EventRequest;
 
 // What an order and the objects it runs (motion, image layers, hit areas,
-// hit and condition events) need from the character that owns them. The
-// character implements it; tests use a fake.
-class OrderOwner {
+// hit and condition events) need from the character that owns them,
+// beyond what its layers need. The character implements it; tests use a
+// fake.
+class OrderOwner : public LayerHost {
 public:
     using CodeRunner = std::function<void(const Interpreter::TokenList&)>;
 
@@ -43,26 +45,16 @@ public:
     // The order the character runs (other characters' HIT_CHARA events
     // look into its hit areas).
     virtual OrderObject& GetOrder() = 0;
-    virtual Interpreter::ScriptEngine& Engine() = 0;
     // The character's "obj" scope.
     virtual Interpreter::ParamScope& ObjScope() = 0;
     virtual ScriptObjectMap& Objects() = 0;
     virtual const CharacterInfo& Info() const = 0;
 
-    // The unscaled picture the order draws into.
-    virtual Marl::Graphics::PaintDevice* GetDrawBuffer() = 0;
-    // The picture must be drawn again before it is next shown.
-    virtual void MarkContentStale() = 0;
-
-    // From the character's asset store, cached there; null when not found.
-    virtual std::shared_ptr<Marl::Graphics::Image32> FindImage(const std::wstring& name) = 0;
-    virtual Marl::Media::WaveData* FindSound(const std::wstring& name) = 0;
     virtual Marl::Gui::CursorHandle FindCursor(const std::wstring& name) = 0;
 
     // Appends under the process-wide event-request lock.
     virtual void PushEventRequest(const EventRequest& request) = 0;
     virtual bool IsActive() const = 0;
-    virtual bool IsMuted() const = 0;
     // The cursor shown over the character from now on.
     virtual void SetCurrentCursor(Marl::Gui::CursorHandle cursor) = 0;
     virtual void EndDrag() = 0;

@@ -193,6 +193,54 @@ void TextLayerObject::SetLinkTextColors(const std::wstring& normal, const std::w
     typingState_ = NextLine;
 }
 
+void TextLayerObject::SetLinkTextUnderlines(bool normal, bool hover, bool pressed) {
+    linkUnderlines_[0] = normal;
+    linkUnderlines_[1] = hover;
+    linkUnderlines_[2] = pressed;
+    typingState_ = NextLine;
+}
+
+void TextLayerObject::SetFontName(const std::wstring& name) {
+    style_.fontName = name;
+    typingState_ = NextLine;
+}
+
+void TextLayerObject::SetFontSize(int size) {
+    style_.fontSize = size;
+    typingState_ = NextLine;
+}
+
+void TextLayerObject::SetFontColor(const std::wstring& colour) {
+    style_.fontColor = ParseColor(colour);
+    typingState_ = NextLine;
+}
+
+void TextLayerObject::SetFontQuality(const std::wstring& quality) {
+    style_.fontQuality = FontQualityFromText(quality);
+    typingState_ = NextLine;
+}
+
+void TextLayerObject::SetSpeed(int speed) {
+    style_.speed = speed;
+    typingState_ = NextLine;
+}
+
+void TextLayerObject::Wait(int frames) {
+    waitCounter_ = Counter(0, 0, frames, 1);
+    typingState_ = Waiting;
+    waitCounter_.StepToEnd();
+}
+
+void TextLayerObject::ClearText() {
+    box_.Clear();
+    revealCounter_.value = revealCounter_.begin;
+    revealCounter_.tick = 0;
+    shown_ = 0;
+    typingState_ = NextLine;
+    // The text drawn so far must go even when nothing more is revealed.
+    if (balloon_ != nullptr) balloon_->MarkContentStale();
+}
+
 void TextLayerObject::QueueOpen(int sizeStep, int opacityStep) {
     if (balloon_ != nullptr) balloon_->PushTransition(BalloonTransition::Opening(sizeStep, opacityStep));
     typingState_ = NextLine;

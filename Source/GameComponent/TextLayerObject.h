@@ -50,6 +50,19 @@ public:
     void ApplyTextStyle(const std::wstring& name);
     void AddLinkText(Interpreter::TokenList code, const std::wstring& label);
     void SetLinkTextColors(const std::wstring& normal, const std::wstring& hover, const std::wstring& pressed);
+    // Later links only; a flag left out is off.
+    void SetLinkTextUnderlines(bool normal, bool hover, bool pressed);
+    // Style changes for the next run; the next line follows in this update.
+    void SetFontName(const std::wstring& name);
+    void SetFontSize(int size);
+    void SetFontColor(const std::wstring& colour);
+    void SetFontQuality(const std::wstring& quality);
+    void SetSpeed(int speed);
+    // Pauses the typing: the next line comes in the frames-th update from
+    // now, in the next one for 0 or 1.
+    void Wait(int frames);
+    // Removes every text and link laid out so far and starts revealing anew.
+    void ClearText();
     int StepTyping();
     void AddText(const std::wstring& text);
 

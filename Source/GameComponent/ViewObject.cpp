@@ -30,7 +30,16 @@ constexpr unsigned SetCursorMessage = 0x8005;
 int LowWord(int lParam) { return static_cast<int>(static_cast<unsigned>(lParam) & 0xFFFF); }
 int HighWord(int lParam) { return static_cast<int>((static_cast<unsigned>(lParam) >> 16) & 0xFFFF); }
 
+// User-interface thread only.
+std::function<void()> sessionEndHandler;
+bool sessionEnded = false;
+
 }  // namespace
+
+void SetSessionEndHandler(std::function<void()> handler) {
+    sessionEndHandler = std::move(handler);
+    sessionEnded = false;
+}
 
 ViewObject::ViewObject(GameObject* parent)
     : GameObject(parent), ownWidget_(std::make_unique<Marl::Gui::LayeredWidget>()) {
@@ -118,6 +127,14 @@ void ViewObject::OnMouseDoubleClick(Marl::Gui::Widget* sender, unsigned message,
 void ViewObject::OnInitMenuPopup(Marl::Gui::Widget* sender, unsigned message, unsigned wParam, int lParam) {
     Marl::Graphics::Point p = sender->ScreenToClient(Marl::System::CursorPosition());
     Queue({ViewEvent::MenuPopup, sender, message, wParam, lParam, p.x, p.y});
+}
+
+// wParam 0: the end was called off. The handler may serve messages while it
+// waits, so another view's WM_ENDSESSION can arrive inside it.
+void ViewObject::OnEndSession(Marl::Gui::Widget*, unsigned, unsigned wParam, int) {
+    if (wParam == 0 || sessionEnded) return;
+    sessionEnded = true;
+    if (sessionEndHandler) sessionEndHandler();
 }
 
 void ViewObject::OnApp(Marl::Gui::Widget* sender, unsigned message, unsigned wParam, int lParam) {

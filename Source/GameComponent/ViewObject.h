@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <memory>
 
 #include "Framework/Gui/Cursor.h"
@@ -14,6 +15,11 @@ class BufferedImage;
 }
 
 namespace Vorn::GameComponent {
+
+// What the end of the Windows session runs (start-up installs it). Every
+// view's window hears WM_ENDSESSION; the handler runs for the first that
+// says the session really ends, and never again. Installing re-arms it.
+void SetSessionEndHandler(std::function<void()> handler);
 
 // Something on the desktop that can be seen and clicked: a character or a
 // balloon. It has a layered window of its own, or draws into an ancestor's
@@ -94,7 +100,7 @@ public:
     // Listener parts (user-interface thread).
     void OnApp(Marl::Gui::Widget* sender, unsigned message, unsigned wParam, int lParam) override;
     void OnQueryEndSession(Marl::Gui::Widget*, unsigned, unsigned, int) override {}
-    void OnEndSession(Marl::Gui::Widget*, unsigned, unsigned, int) override {}
+    void OnEndSession(Marl::Gui::Widget* sender, unsigned message, unsigned wParam, int lParam) override;
     void OnCursorEnter(Marl::Gui::Widget* sender, unsigned message, unsigned wParam, int lParam) override;
     void OnResolutionChange(Marl::Gui::Widget* sender, unsigned message, unsigned wParam, int lParam) override;
     void OnMenuItem(Marl::Gui::Widget* sender, unsigned message, unsigned wParam, int lParam) override;

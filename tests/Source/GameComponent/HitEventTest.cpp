@@ -346,3 +346,17 @@ TEST_F(HitEvent, TwoOverlappingCharactersWatchingAllBothFireWithTheOtherAsSender
     EXPECT_EQ(other->requests[0].area.x, 0);
     EXPECT_EQ(character->requests[0].area.x, 10);
 }
+
+// At scale 0 the character covers nothing: no point and no rectangle of the
+// parent falls into its areas, however the division by the scale comes out.
+// An area outside a rectangle is no exception.
+TEST_F(HitEvent, AtScaleZeroNothingIsHit) {
+    character->Node().SetScale(0.0);
+    const Vector2 points[] = {{0, 0}, {1, 1}, {39, 39}, {-1, -1}, {600, 600}};
+    const ObjectRect rects[] = {{0, 0, 20, 20}, {0, 0, 0, 0}, {-10, -10, 1000, 1000}, {5, 5, 1, 1}, {600, 600, 5, 5}};
+    for (const wchar_t* name : {L"ev3", L"outsideChara"}) {
+        auto event = Event(name);
+        for (Vector2 p : points) EXPECT_FALSE(event->ContainsPoint(p)) << name << " " << p.x << "," << p.y;
+        for (const ObjectRect& r : rects) EXPECT_FALSE(event->OverlapsOwnArea(r)) << name << " " << r.x << "," << r.width;
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,42 @@ FontColor = "FFFF0000"
 Speed = 60
 </SET_CONFIG>
 </FUNC_TEXT_STYLE_REG>
+<FUNC_TEXT_STYLE_REG>
+<SET_CONFIG>
+FuncName = speed30
+Speed = 30
+</SET_CONFIG>
+</FUNC_TEXT_STYLE_REG>
+<FUNC_TEXT_STYLE_REG>
+<SET_CONFIG>
+FuncName = speed60
+Speed = 60
+</SET_CONFIG>
+</FUNC_TEXT_STYLE_REG>
+<FUNC_TEXT_STYLE_REG>
+<SET_CONFIG>
+FuncName = speed20
+Speed = 20
+</SET_CONFIG>
+</FUNC_TEXT_STYLE_REG>
+<FUNC_TEXT_STYLE_REG>
+<SET_CONFIG>
+FuncName = speed1
+Speed = 1
+</SET_CONFIG>
+</FUNC_TEXT_STYLE_REG>
+<FUNC_TEXT_STYLE_REG>
+<SET_CONFIG>
+FuncName = speed0
+Speed = 0
+</SET_CONFIG>
+</FUNC_TEXT_STYLE_REG>
+<FUNC_TEXT_STYLE_REG>
+<SET_CONFIG>
+FuncName = speedMinus2
+Speed = -2
+</SET_CONFIG>
+</FUNC_TEXT_STYLE_REG>
 )";
 
 class TextLayerObjectTest : public RecordTest::RecordFixture {
@@ -121,6 +158,27 @@ TEST_F(TextLayerObjectTest, TypingSpeeds) {
         layer.Style().speed = c.speed;
         Frames(layer, c.frames);
         EXPECT_EQ(layer.Shown(), c.shown) << "speed " << Speeds(c.speed) << " after " << c.frames;
+    }
+}
+
+TEST_F(TextLayerObjectTest, TypingSpeedsReadFromStyleRecords) {
+    struct Case {
+        const wchar_t* style;
+        int frames;
+        int shown;
+    };
+    // A Speed of 0 in a record reads as 20.
+    const std::vector<Case> cases = {
+        {L"speed30", 3, 3}, {L"speed60", 3, 5},      {L"speed20", 3, 2},      {L"speed1", 29, 0},
+        {L"speed1", 30, 1}, {L"speed0", 3, 2},       {L"speed0", 30, 10},     {L"speedMinus2", 59, 0},
+        {L"speedMinus2", 60, 1},
+    };
+    for (const Case& c : cases) {
+        TextLayerObject layer(&balloon, &engine, &Record(L"hello"));
+        layer.ApplyTextStyle(c.style);
+        Frames(layer, c.frames);
+        EXPECT_EQ(layer.Shown(), c.shown) << std::string(c.style, c.style + std::wcslen(c.style)) << " after "
+                                          << c.frames;
     }
 }
 

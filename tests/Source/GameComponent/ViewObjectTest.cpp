@@ -240,3 +240,29 @@ TEST_F(ViewObjectTest, PrivateMessagesAndTheDisplayChange) {
     EXPECT_EQ(target.calls, 1);
     EXPECT_EQ(target.kind, ViewEvent::MenuRequestRecord);
 }
+
+// Every window of the program hears the end of the session; the work is
+// done once, only when the session really ends, even when the handler
+// serves messages (another view's WM_ENDSESSION) while it runs.
+TEST_F(ViewObjectTest, TheSessionEndRunsOnceForAllViews) {
+    LoggingView first(&root, L"first", log);
+    LoggingView second(&root, L"second", log);
+    int calls = 0;
+    SetSessionEndHandler([&] {
+        ++calls;
+        SendMessageW(WindowOf(second), WM_ENDSESSION, TRUE, 0);
+    });
+    SendMessageW(WindowOf(first), WM_QUERYENDSESSION, 0, 0);
+    SendMessageW(WindowOf(first), WM_ENDSESSION, FALSE, 0);
+    SendMessageW(WindowOf(second), WM_ENDSESSION, FALSE, 0);
+    EXPECT_EQ(calls, 0);
+    SendMessageW(WindowOf(first), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    EXPECT_EQ(calls, 1);
+    SendMessageW(WindowOf(second), WM_ENDSESSION, TRUE, 0);
+    EXPECT_EQ(calls, 1);
+    // Nothing of it reaches the frame thread's queue.
+    EXPECT_EQ(first.QueuedEventCount(), 0u);
+    SetSessionEndHandler(nullptr);
+    SendMessageW(WindowOf(first), WM_ENDSESSION, TRUE, 0);
+    EXPECT_EQ(calls, 1);
+}

@@ -1,0 +1,236 @@
+#include "Source/GameComponent/CharacterObject.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "RecordFixture.h"
+#include "Framework/Graphics/Image32.h"
+#include "Framework/Graphics/PixelBuffer.h"
+#include "Framework/Graphics/PixelPrimitives.h"
+#include "Source/GameComponent/StoreLocation.h"
+#include "Source/GameComponent/ZOrderQueue.h"
+#include "support/TempFolder.h"
+#include "support/TgaBytes.h"
+#include "support/ThrowingFatalErrors.h"
+
+using namespace Vorn::GameComponent;
+
+namespace {
+
+class TempStore : public StoreLocation {
+public:
+    explicit TempStore(const TestSupport::TempFolder& root) : root_(root) { SetStoreLocation(this); }
+    ~TempStore() override { SetStoreLocation(nullptr); }
+    std::wstring ProgramFolder() override { return root_.Path(); }
+    std::wstring UserFolder() override { return root_.Path(); }
+    bool CanCreateFilesIn(const std::wstring&) override { return true; }
+
+private:
+    const TestSupport::TempFolder& root_;
+};
+
+// A 16 x 16 character at (40, 30) that is picked up by a press on its body
+// and dropped by the next release, wherever that is.
+const char* const Grabbed = R"(<FUNC_INITIAL_REG>
+<SET_CONFIG>
+FuncName = Initial
+ObjectID = "grabbed"
+PosX = 40
+PosY = 30
+FuncListStart = hover
+%EXTRA%
+</SET_CONFIG>
+</FUNC_INITIAL_REG>
+<FUNC_ORDER_REG>
+<SET_CONFIG>
+FuncName = hover
+FuncNameMotion = "still"
+PosX = obj.X
+PosY = obj.Y
+ListHitArea = "body"
+ListHitEvent = "grab"
+</SET_CONFIG>
+</FUNC_ORDER_REG>
+<FUNC_ORDER_REG>
+<SET_CONFIG>
+FuncName = held
+FuncNameMotion = "still"
+PosX = 0
+PosY = 0
+ListHitEvent = "drop"
+</SET_CONFIG>
+</FUNC_ORDER_REG>
+<FUNC_ORDER_REG>
+<SET_CONFIG>
+FuncName = dropped
+FuncNameMotion = "still"
+PosX = obj.X
+PosY = obj.Y
+</SET_CONFIG>
+</FUNC_ORDER_REG>
+<FUNC_MOTION_REG>
+<SET_CONFIG>
+FuncName = still
+ImageName = "dot.tga"
+Width = 16
+Height = 16
+</SET_CONFIG>
+<SET_PARAM>
+0, 0, 0, 0, 30, "", ""
+</SET_PARAM>
+</FUNC_MOTION_REG>
+<FUNC_HIT_AREA_REG>
+<SET_CONFIG>
+FuncName = body
+AreaType = RECT
+Width = 16
+Height = 16
+</SET_CONFIG>
+</FUNC_HIT_AREA_REG>
+<FUNC_HIT_EVENT_REG>
+<SET_CONFIG>
+FuncName = grab
+HitType = L_BUTTON_DOWN
+MyHitArea = "body"
+DragDropState = DRAG
+FuncListEvent = held
+</SET_CONFIG>
+</FUNC_HIT_EVENT_REG>
+<FUNC_HIT_EVENT_REG>
+<SET_CONFIG>
+FuncName = drop
+HitType = L_BUTTON_UP
+DragDropState = DROP
+FuncListEvent = dropped
+</SET_CONFIG>
+</FUNC_HIT_EVENT_REG>
+)";
+
+class CharacterObjectTest : public testing::Test {
+protected:
+    CharacterObjectTest() : store(root) {}
+    ~CharacterObjectTest() override {
+        character.reset();
+        DrainZOrderQueue();
+    }
+
+    // Writes the character's files (extra Config lines where the text says)
+    // and builds and starts it.
+    CharacterObject& Make(const std::string& extraConfig = "") {
+        std::string text = Grabbed;
+        text.replace(text.find("%EXTRA%"), 7, extraConfig);
+        root.WriteFile(L"Data\\grabbed\\grabbed.func", text);
+        root.WriteFile(L"Data\\grabbed\\dot.tga", TestSupport::SolidTga(16, 16, 0xFF2040A0u));
+        character = std::make_unique<CharacterObject>(&desktop, L"grabbed", root / L"Data");
+        character->Start();
+        return *character;
+    }
+
+    // One frame of the frame thread, for this character alone.
+    void Frame() {
+        desktop.UpdateInput();
+        desktop.UpdateLogic();
+        DrainZOrderQueue();
+        desktop.UpdateMotion();
+        desktop.UpdateEvents();
+        desktop.Render();
+    }
+
+    HWND Window() { return character->OwnWidget()->Handle(); }
+
+    TestSupport::TempFolder root;
+    TempStore store;
+    TestSupport::ThrowingFatalErrors fatalErrors;
+    GameObject desktop;
+    std::unique_ptr<CharacterObject> character;
+};
+
+}  // namespace
+
+TEST_F(CharacterObjectTest, AButtonReleasedOutsideTheWindowEndsTheDragWhereItWas) {
+    CharacterObject& c = Make();
+    Frame();
+    ASSERT_EQ(c.CurrentFuncName(), L"hover");
+    EXPECT_DOUBLE_EQ(c.GetX(), 40);
+
+    // The release goes to another window: no button-up ever reaches this
+    // one. The motion pass of the same frame finds the button up and lets
+    // the release event fire, which tests no area.
+    SendMessageW(Window(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    Frame();
+    ASSERT_TRUE(c.IsDragging());
+    EXPECT_EQ(c.CurrentFuncName(), L"held");
+    const double x = c.GetX();
+    const double y = c.GetY();
+    Frame();
+    EXPECT_FALSE(c.IsDragging());
+    EXPECT_EQ(c.CurrentFuncName(), L"dropped");
+    Frame();
+    // Dropped where the drag left it, and it no longer follows the cursor.
+    EXPECT_DOUBLE_EQ(c.GetX(), x);
+    EXPECT_DOUBLE_EQ(c.GetY(), y);
+    EXPECT_EQ(c.QueuedEventCount(), 0u);
+}
+
+// At scale 0 nothing is hit and nothing moves: no division by the scale
+// turns into an infinite position or a hit.
+TEST_F(CharacterObjectTest, AtScaleZeroNothingIsHitAndNothingMoves) {
+    CharacterObject& c = Make();
+    Frame();
+    c.SetScale(0.0);
+    Frame();
+    const Marl::Graphics::Vector2 order = c.GetOrder().GetPosition();
+    const Marl::Graphics::Point points[] = {{0, 0}, {5, 5}, {15, 15}, {-1, -1}};
+    for (Marl::Graphics::Point p : points) EXPECT_TRUE(c.IsTransparentAt(p)) << p.x << "," << p.y;
+
+    // A press reaches no hit area; a follow and a drop keep the order where it is.
+    SendMessageW(Window(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    Frame();
+    EXPECT_FALSE(c.IsDragging());
+    EXPECT_EQ(c.CurrentFuncName(), L"hover");
+    c.FollowView(&desktop);
+    c.PushEventRequest(EventRequest(L"", 8, 2));
+    Frame();
+    const Marl::Graphics::Vector2 after = c.GetOrder().GetPosition();
+    EXPECT_DOUBLE_EQ(after.x, order.x);
+    EXPECT_DOUBLE_EQ(after.y, order.y);
+    EXPECT_DOUBLE_EQ(c.GetX(), 0.0);
+    EXPECT_DOUBLE_EQ(c.GetWidth(), 0.0);
+}
+
+// The About box's picture is fetched while the character loads and
+// premultiplied there once; a name the store does not know is no error.
+TEST_F(CharacterObjectTest, TheAboutPictureIsPremultipliedWhileLoading) {
+    struct Case {
+        const char* config;
+        bool found;
+    };
+    const Case cases[] = {
+        {"DlgImageName = \"about.tga\"", true},
+        {"DlgImageName = \"missing.tga\"", false},
+        {"", false},
+    };
+    for (const Case& k : cases) {
+        root.WriteFile(L"Data\\grabbed\\about.tga", TestSupport::SolidTga(2, 2, 0x80FF0000u));
+        CharacterObject& c = Make(k.config);
+        Marl::IO::AssetStore& assets = c.Data().Assets();
+        Marl::Graphics::Image32* image = assets.GetImage(L"about.tga");
+        ASSERT_NE(image, nullptr) << k.config;
+        const Marl::Graphics::PixelBuffer* buffer = image->Buffer();
+        if (k.found) {
+            EXPECT_EQ(buffer->Format(), 7) << k.config;
+            // Red at half coverage, premultiplied: about 0x80 of red.
+            const std::uint32_t pixel = Marl::Graphics::ReadPixel(image, {0, 0});
+            EXPECT_EQ(pixel >> 24, 0x80u);
+            EXPECT_NEAR(static_cast<int>((pixel >> 16) & 0xFF), 0x80, 1);
+        } else {
+            EXPECT_NE(buffer->Format(), 7) << k.config;
+        }
+        character.reset();
+        DrainZOrderQueue();
+    }
+}
