@@ -520,13 +520,6 @@ std::wstring CharacterObject::DataDirectory() const {
     return Marl::System::ApplicationDirectory() + L"\\Data\\" + data_->Name();
 }
 
-std::vector<Interpreter::BuiltinCaller::CharacterNames> CharacterObject::RegisteredCharacters() const {
-    std::vector<CharacterNames> names;
-    for (CharacterObject* character : CharacterRegistry::Instance().Characters())
-        names.push_back({character->info_.objectId, character->info_.objectName});
-    return names;
-}
-
 // ---- OrderOwner ----
 
 std::shared_ptr<Marl::Graphics::Image32> CharacterObject::FindImage(const std::wstring& name) {

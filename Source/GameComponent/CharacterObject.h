@@ -116,6 +116,7 @@ public:
     Interpreter::TokenMap* SavedValues() override { return &data_->ValueStore(); }
     std::wstring GroupID() const override { return info_.groupId; }
     std::wstring ObjectID() const override { return info_.objectId; }
+    std::wstring ObjectName() const override { return info_.objectName; }
     std::vector<Interpreter::BuiltinCaller*> Characters() override;
     std::wstring ParentID() const override;
     void Follow(Interpreter::BuiltinCaller* character) override;
@@ -125,7 +126,6 @@ public:
     std::wstring CharacterName() const override { return data_->Name(); }
     std::wstring DataDirectory() const override;
     MenuManager* Menus() override { return &menus_; }
-    std::vector<CharacterNames> RegisteredCharacters() const override;
     bool IsCharacterShown() const override { return IsShown(); }
     void ActivateCharacter() override { Activate(); }
     void DeactivateCharacter() override { Deactivate(); }

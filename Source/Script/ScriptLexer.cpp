@@ -4,6 +4,7 @@
 
 #include "Framework/Text/Text.h"
 #include "Source/Interpreter/ScriptException.h"
+#include "Source/Interpreter/ValueMessages.h"
 
 namespace Vorn::Script {
 
@@ -11,7 +12,6 @@ using namespace Vorn::Interpreter;
 
 namespace {
 
-const wchar_t* const BadValueMessage = L"不正な値が設定されています。";
 const wchar_t* const UnterminatedStringSuffix = L"で閉じられていない文字列があります。";
 
 bool IsLetter(wchar_t c) {
@@ -71,7 +71,7 @@ void ScriptLexer::Run(const std::wstring& text) {
             continue;
         size_t start = position_;
         while (position_ < text_.size() && IsBlank(text_[position_])) ++position_;
-        if (position_ == start) throw ScriptException(BadValueMessage);
+        if (position_ == start) throw ScriptException(InvalidValueMessage);
     }
 }
 

@@ -6,9 +6,10 @@
 #include "Source/GameComponent/StoreLocation.h"
 #include "Source/Script/RecordKind.h"
 #include "support/TempFolder.h"
+#include "support/ThrowingFatalErrors.h"
 
 using namespace Vorn::GameComponent;
-using RecordTest::FatalShown;
+using TestSupport::FatalShown;
 
 namespace {
 
@@ -29,8 +30,7 @@ const char* const Initial =
 
 class CharacterDataObject : public testing::Test {
 protected:
-    CharacterDataObject() : store(root) { Vorn::Common::SetFatalErrorHandler(&handler); }
-    ~CharacterDataObject() override { Vorn::Common::SetFatalErrorHandler(nullptr); }
+    CharacterDataObject() : store(root) {}
 
     std::wstring LoadError(const std::wstring& name) {
         try {
@@ -43,7 +43,7 @@ protected:
 
     TestSupport::TempFolder root;
     TempStore store;
-    RecordTest::ThrowingFatalHandler handler;
+    TestSupport::ThrowingFatalErrors fatalErrors;
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "Source/GameComponent/ZOrderQueue.h"
 #include "support/TempFolder.h"
 #include "support/TgaBytes.h"
+#include "support/ThrowingFatalErrors.h"
 
 using namespace Vorn::GameComponent;
 
@@ -111,11 +112,10 @@ FuncListEvent = dropped
 
 class CharacterObjectTest : public testing::Test {
 protected:
-    CharacterObjectTest() : store(root) { Vorn::Common::SetFatalErrorHandler(&handler); }
+    CharacterObjectTest() : store(root) {}
     ~CharacterObjectTest() override {
         character.reset();
         DrainZOrderQueue();
-        Vorn::Common::SetFatalErrorHandler(nullptr);
     }
 
     // Writes the character's files (extra Config lines where the text says)
@@ -144,7 +144,7 @@ protected:
 
     TestSupport::TempFolder root;
     TempStore store;
-    RecordTest::ThrowingFatalHandler handler;
+    TestSupport::ThrowingFatalErrors fatalErrors;
     GameObject desktop;
     std::unique_ptr<CharacterObject> character;
 };
