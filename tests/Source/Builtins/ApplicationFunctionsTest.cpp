@@ -34,10 +34,6 @@ using Vorn::Interpreter::Value;
 
 namespace {
 
-std::wstring Unclosed(const wchar_t* name) {
-    return L"呼び出された命令" + std::wstring(name) + L"が')'で閉じられていません。";
-}
-
 // Expression -> outcome, where the outcome may be a built message.
 using Cases = std::vector<std::pair<std::wstring, std::wstring>>;
 

@@ -69,8 +69,6 @@ const wchar_t* const MenuNames[] = {
     L"CheckMenuGroupItem", L"IndexOfMenuItem", L"AddMenuObjectNames",
 };
 
-std::wstring Unclosed(const std::wstring& name) { return L"呼び出された命令" + name + L"が')'で閉じられていません。"; }
-
 class MenuFunctions : public BuiltinFixture {
 protected:
     static void SetUpTestSuite() {
