@@ -12,6 +12,7 @@
 #include "Framework/Graphics/Image32.h"
 #include "Framework/Graphics/PixelBuffer.h"
 #include "Framework/Graphics/PixelPrimitives.h"
+#include "Source/GameComponent/FramePasses.h"
 #include "Source/GameComponent/ZOrderQueue.h"
 #include "support/TempFolder.h"
 #include "support/TgaBytes.h"
@@ -120,14 +121,7 @@ protected:
     }
 
     // One frame of the frame thread, for this character alone.
-    void Frame() {
-        desktop.UpdateInput();
-        desktop.UpdateLogic();
-        DrainZOrderQueue();
-        desktop.UpdateMotion();
-        desktop.UpdateEvents();
-        desktop.Render();
-    }
+    void Frame() { RunFramePasses(desktop); }
 
     HWND Window() { return character->OwnWidget()->Handle(); }
 
