@@ -121,8 +121,8 @@ void CharacterObject::MakeAboutDialog() {
     Marl::Gui::Widget* widget = OwnWidget();
     HWND window = widget != nullptr ? widget->Handle() : nullptr;
     about_ = AboutSourceOf(info_, &data_->Assets(), window);
+    // The box makes its window, frame and OK button itself.
     aboutBox_ = std::make_unique<AboutDialogBoxWindow>(&about_);
-    aboutBox_->Create(window, nullptr);
 }
 
 void CharacterObject::ShowAboutDialog() {

@@ -217,3 +217,29 @@ TEST_F(CharacterObjectTest, TheAboutPictureIsPremultipliedWhileLoading) {
         DrainZOrderQueue();
     }
 }
+
+namespace {
+
+BOOL CALLBACK CollectAboutBox(HWND w, LPARAM l) {
+    wchar_t name[64] = {};
+    GetClassNameW(w, name, 64);
+    if (std::wstring(name) == L"AboutDialogBoxWindow") ++*reinterpret_cast<int*>(l);
+    return TRUE;
+}
+
+}  // namespace
+
+// The character's About box is the one window made with its OK button: no
+// second, bare window takes its place.
+TEST_F(CharacterObjectTest, TheAboutBoxIsOneWindowWithItsOkButton) {
+    CharacterObject& c = Make();
+    AboutDialogBoxWindow* box = c.AboutDialog();
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->Handle(), nullptr);
+    ASSERT_NE(box->OkButton(), nullptr);
+    EXPECT_EQ(GetParent(box->OkButton()), box->Handle());
+    EXPECT_EQ(GetWindow(box->Handle(), GW_OWNER), Window());
+    int boxes = 0;
+    EnumThreadWindows(GetCurrentThreadId(), &CollectAboutBox, reinterpret_cast<LPARAM>(&boxes));
+    EXPECT_EQ(boxes, 1);
+}
