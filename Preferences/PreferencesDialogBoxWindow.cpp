@@ -122,7 +122,7 @@ void PreferencesDialogBoxWindow::StoreEditText(size_t index) {
 }
 
 LRESULT PreferencesDialogBoxWindow::OnCommand() {
-    const int id = Marl::Gui::CommandControlId(wParam_);
+    const int id = Marl::Gui::ControlIdOf(wParam_);
     const int code = Marl::Gui::CommandNotificationCode(wParam_);
     const int count = static_cast<int>(editBoxes_.size());
     if (id == OkId) {

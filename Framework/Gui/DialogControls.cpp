@@ -100,7 +100,7 @@ int NotificationCode(LPARAM lParam) {
     return header != nullptr ? static_cast<int>(header->code) : 0;
 }
 
-int CommandControlId(WPARAM wParam) { return LOWORD(wParam); }
+int ControlIdOf(WPARAM wParam) { return LOWORD(wParam); }
 
 int CommandNotificationCode(WPARAM wParam) { return HIWORD(wParam); }
 

@@ -50,8 +50,9 @@ void InvalidateAll(HWND window);
 // The code of the notification at a WM_NOTIFY's lParam.
 int NotificationCode(LPARAM lParam);
 
-// The control id and the notification code that a WM_COMMAND's wParam carries.
-int CommandControlId(WPARAM wParam);
+// The id of the control behind a WM_COMMAND or a WM_NOTIFY, from its wParam.
+int ControlIdOf(WPARAM wParam);
+// The notification code that a control's WM_COMMAND carries in its wParam.
 int CommandNotificationCode(WPARAM wParam);
 // The notification code of an edit box that lost the keyboard focus.
 constexpr int EditLostFocus = EN_KILLFOCUS;

@@ -120,7 +120,7 @@ TEST(CommandWords, TheIdAndTheCodeAreTheUnsignedHalvesOfWParam) {
         {MAKEWPARAM(302, EN_CHANGE), 302, 0x0300},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Marl::Gui::CommandControlId(c.wParam), c.id) << c.wParam;
+        EXPECT_EQ(Marl::Gui::ControlIdOf(c.wParam), c.id) << c.wParam;
         EXPECT_EQ(Marl::Gui::CommandNotificationCode(c.wParam), c.code) << c.wParam;
     }
     EXPECT_EQ(Marl::Gui::EditLostFocus, 0x0200);
