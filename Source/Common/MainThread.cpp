@@ -10,8 +10,8 @@
 #include "Source/GameComponent/CharacterScopes.h"
 #include "Source/GameComponent/DesktopCoordinates.h"
 #include "Source/GameComponent/DesktopObject.h"
+#include "Source/GameComponent/FramePasses.h"
 #include "Source/GameComponent/MainObject.h"
-#include "Source/GameComponent/ZOrderQueue.h"
 
 namespace Vorn::Common {
 
@@ -64,12 +64,7 @@ void MainThread::Run() {
             DisplayChanged = false;
         }
         PublishMouseVariables(DesktopCursorPosition());
-        desktop.UpdateInput();
-        desktop.UpdateLogic();
-        DrainZOrderQueue();
-        desktop.UpdateMotion();
-        desktop.UpdateEvents();
-        desktop.Render();
+        RunFramePasses(desktop);
 
         if (FrameObserver* observer = frameObserver) observer->OnFrame();
 

@@ -3,27 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "RecordFixture.h"
-#include "Source/GameComponent/StoreLocation.h"
+#include "TempStore.h"
 #include "Source/Script/RecordKind.h"
 #include "support/TempFolder.h"
 #include "support/ThrowingFatalErrors.h"
 
 using namespace Vorn::GameComponent;
+using StoreTest::TempStore;
 using TestSupport::FatalShown;
 
 namespace {
-
-class TempStore : public StoreLocation {
-public:
-    explicit TempStore(const TestSupport::TempFolder& root) : root_(root) { SetStoreLocation(this); }
-    ~TempStore() override { SetStoreLocation(nullptr); }
-    std::wstring ProgramFolder() override { return root_.Path(); }
-    std::wstring UserFolder() override { return root_.Path(); }
-    bool CanCreateFilesIn(const std::wstring&) override { return true; }
-
-private:
-    const TestSupport::TempFolder& root_;
-};
 
 const char* const Initial =
     "<FUNC_INITIAL_REG>\n<SET_CONFIG>\nFuncName = \"main\"\n</SET_CONFIG>\n</FUNC_INITIAL_REG>\n";

@@ -8,30 +8,20 @@
 #include <string>
 
 #include "RecordFixture.h"
+#include "TempStore.h"
 #include "Framework/Graphics/Image32.h"
 #include "Framework/Graphics/PixelBuffer.h"
 #include "Framework/Graphics/PixelPrimitives.h"
-#include "Source/GameComponent/StoreLocation.h"
+#include "Source/GameComponent/FramePasses.h"
 #include "Source/GameComponent/ZOrderQueue.h"
 #include "support/TempFolder.h"
 #include "support/TgaBytes.h"
 #include "support/ThrowingFatalErrors.h"
 
 using namespace Vorn::GameComponent;
+using StoreTest::TempStore;
 
 namespace {
-
-class TempStore : public StoreLocation {
-public:
-    explicit TempStore(const TestSupport::TempFolder& root) : root_(root) { SetStoreLocation(this); }
-    ~TempStore() override { SetStoreLocation(nullptr); }
-    std::wstring ProgramFolder() override { return root_.Path(); }
-    std::wstring UserFolder() override { return root_.Path(); }
-    bool CanCreateFilesIn(const std::wstring&) override { return true; }
-
-private:
-    const TestSupport::TempFolder& root_;
-};
 
 // A 16 x 16 character at (40, 30) that is picked up by a press on its body
 // and dropped by the next release, wherever that is.
@@ -131,14 +121,7 @@ protected:
     }
 
     // One frame of the frame thread, for this character alone.
-    void Frame() {
-        desktop.UpdateInput();
-        desktop.UpdateLogic();
-        DrainZOrderQueue();
-        desktop.UpdateMotion();
-        desktop.UpdateEvents();
-        desktop.Render();
-    }
+    void Frame() { RunFramePasses(desktop); }
 
     HWND Window() { return character->OwnWidget()->Handle(); }
 
