@@ -8,6 +8,8 @@
 #include "Source/Builtins/ApplicationCaller.h"
 #include "Source/GameComponent/AboutDialogBoxWindow.h"
 #include "Source/GameComponent/AboutSource.h"
+#include "Source/GameComponent/BalloonManager.h"
+#include "Source/GameComponent/BalloonOwner.h"
 #include "Source/GameComponent/CharacterData.h"
 #include "Source/GameComponent/CharacterInfo.h"
 #include "Source/GameComponent/CharacterScopes.h"
@@ -33,6 +35,7 @@ namespace Vorn::GameComponent {
 // order, follow a drag, check the automatic events and draw.
 class CharacterObject : public ViewObject,
                         public OrderOwner,
+                        public BalloonOwner,
                         public Interpreter::BuiltinCaller,
                         public Builtins::ApplicationCaller {
 public:
@@ -126,6 +129,7 @@ public:
     std::wstring CharacterName() const override { return data_->Name(); }
     std::wstring DataDirectory() const override;
     MenuManager* Menus() override { return &menus_; }
+    BalloonManager* Balloons() override { return &balloons_; }
     bool IsCharacterShown() const override { return IsShown(); }
     void ActivateCharacter() override { Activate(); }
     void DeactivateCharacter() override { Deactivate(); }
@@ -165,7 +169,7 @@ public:
     Marl::Media::WaveData* FindSound(const std::wstring& name) override;
     Marl::Gui::CursorHandle FindCursor(const std::wstring& name) override;
     void SetCurrentCursor(Marl::Gui::CursorHandle cursor) override { SetCursorHandle(cursor); }
-    void QueueBalloonCall(const std::wstring&) override {}
+    void QueueBalloonCall(const std::wstring& name) override { balloons_.QueueBalloonCall(name); }
     std::vector<OrderOwner*> RegisteredCharacters() override;
     Marl::Graphics::Point DesktopCursorPosition() override;
     bool RunMenuCommand(int commandId, const CodeRunner& run) override;
@@ -173,6 +177,9 @@ public:
 private:
     void Load();
     void MakeAboutDialog();
+    // A balloon beside the character, just in front of it.
+    ManagedBalloon* MakeBalloon();
+    void DeleteBalloons();
     void RunCode(const Interpreter::TokenList& code);
     void HandlePicked(EventRequest& request);
     GameObject* ReferenceNode() const;
@@ -184,6 +191,7 @@ private:
     const Script::ScriptRecord* initialRecord_ = nullptr;
     ScriptObjectMap objects_;
     OrderObject order_;
+    BalloonManager balloons_;
     GameObject* followTarget_ = nullptr;
     int followCounter_ = 0;
     CharacterScopes scopes_;

@@ -65,11 +65,15 @@ class Menu:
 class SampleMenuTests(harness.WholeProgramTest):
     def setUp(self):
         super().setUp()
-        self.folder = harness.ProgramFolder("sample-menu-" + self._testMethodName[5:30], harness.SAMPLE_DATA)
-        self.p = self.start(self.folder)
-        self.assertTrue(harness.wait_until(lambda: self.moth_rect() == MOTH_RECT, timeout=30), self.moth_rect())
         self.tmp = tempfile.TemporaryDirectory()
         self.addCleanup(self.tmp.cleanup)
+        self.start_sample("sample-menu-" + self._testMethodName[5:30])
+
+    def start_sample(self, name):
+        """A fresh copy of the sample, running, the moth at its start."""
+        self.folder = harness.ProgramFolder(name, harness.SAMPLE_DATA)
+        self.p = self.start(self.folder)
+        self.assertTrue(harness.wait_until(lambda: self.moth_rect() == MOTH_RECT, timeout=30), self.moth_rect())
 
     def end(self):
         harness.wintool("close", MAIN_TITLE)
@@ -84,6 +88,10 @@ class SampleMenuTests(harness.WholeProgramTest):
 
     def colour_at(self, point):
         return harness.pixel(self.shot(), *point)
+
+    def colours_at(self, *points):
+        shot = self.shot()
+        return [harness.pixel(shot, *p) for p in points]
 
     def popups(self):
         return [w.rect for w in harness.windows() if w.cls == "#32768" and w.visible]
@@ -151,50 +159,66 @@ class SampleMenuTests(harness.WholeProgramTest):
     def test_the_moths_check_item_hides_it_and_the_lanterns_menu_shows_it_again(self):
         self.open_moth_menu()
         self.choose(2)
-        self.assertTrue(harness.wait_until(lambda: self.colour_at(ANTENNA) == (0, 0, 0), timeout=10),
-                        self.colour_at(ANTENNA))
+        # Gone from the desktop, head to body.
+        self.assertTrue(harness.wait_until(lambda: self.colours_at(ANTENNA, BODY) == [(0, 0, 0)] * 2, timeout=10),
+                        self.colours_at(ANTENNA, BODY))
         # The lantern's list of characters: "Moth", now unchecked by the
         # moth's own item, a separator, "About the lantern", "Exit".
         tray = self.open_tray_menu()
         self.assertEqual(len(tray.items), 3, tray.items)
         self.assertEqual(tray.checked, [False, False, False])
         self.choose(1)
-        self.assertTrue(harness.wait_until(lambda: close_to(self.colour_at(ANTENNA), BROWN), timeout=10),
-                        self.colour_at(ANTENNA))
+        self.assertTrue(harness.wait_until(lambda: all(close_to(c, BROWN) for c in self.colours_at(ANTENNA, BODY)),
+                                           timeout=10), self.colours_at(ANTENNA, BODY))
         # Shown again from the lantern's menu, the moth's own item is checked.
         self.assertEqual(self.open_moth_menu().checked, [False, True, False, False])
         subprocess.run(["xdotool", "key", "Escape"], check=True)
         self.end()
 
-    def test_the_about_item_shows_the_moths_about_box_and_ok_hides_it(self):
-        self.open_moth_menu()
-        self.choose(3)
-        boxes = harness.wait_until(lambda: [w for w in harness.windows_titled(ABOUT_TITLE) if w.visible], timeout=10)
-        self.assertEqual(len(boxes or []), 1)
-        _, children = harness.wintool("children", ABOUT_TITLE)
-        buttons = [c.split("\t") for c in children if c.split("\t")[-1] == "OK"]
-        self.assertEqual(len(buttons), 1, children)
-        _, client = harness.wintool("client", ABOUT_TITLE)
-        left, top, right, bottom = (int(v) for v in client[0].split(","))
-        # The name, the version line, the website line and the copyright,
-        # above the button's room.
-        rows = image_rows(self.shot(), (left, top, right, bottom - 49))
-        self.assertEqual(len(text_bands(rows)), 4, text_bands(rows))
-        b = [int(v) for v in buttons[0][5].split(",")]
-        self.mouse(((b[0] + b[2]) // 2, (b[1] + b[3]) // 2))
-        subprocess.run(["xdotool", "click", "1"], check=True)
-        self.assertTrue(harness.wait_until(lambda: not [w for w in harness.windows_titled(ABOUT_TITLE) if w.visible],
-                                           timeout=10))
+    def test_the_about_items_show_each_characters_about_box_and_ok_hides_it(self):
+        # The menu, the About item's place in it and the box's title.
+        cases = [(self.open_moth_menu, 3, "Moth について"), (self.open_tray_menu, 2, "Lantern について")]
+        for open_menu, position, title in cases:
+            with self.subTest(title=title):
+                open_menu()
+                self.choose(position)
+                self.check_about_box(title)
         self.assertIsNone(self.p.poll())
         self.end()
 
-    def test_the_exit_item_ends_the_program_and_the_moth_saves_its_farewell(self):
-        self.open_moth_menu()
-        self.choose(4)
-        self.assertEqual(self.p.wait(30), 0)
-        params = os.path.join(self.folder.path, "Params")
-        self.assertEqual(harness.read_params(os.path.join(params, "Moth.param")), '{"farewells":1.000000}')
-        self.assertEqual(harness.read_params(os.path.join(params, "MAIN_OBJECT.param")), '{"runs":1.000000}')
+    def check_about_box(self, title):
+        def shown():
+            return [w for w in harness.windows_titled(title) if w.visible]
+        self.assertEqual(len(harness.wait_until(shown, timeout=10) or []), 1)
+        _, children = harness.wintool("children", title)
+        buttons = [c.split("\t") for c in children if c.split("\t")[-1] == "OK"]
+        self.assertEqual(len(buttons), 1, children)
+        _, client = harness.wintool("client", title)
+        left, top, right, bottom = (int(v) for v in client[0].split(","))
+        # The name, the version line, the website line and the copyright,
+        # above the button's room.
+        bands = harness.wait_until(lambda: len(text_bands(image_rows(self.shot(), (left, top, right, bottom - 49)))) == 4,
+                                   timeout=10)
+        self.assertTrue(bands, text_bands(image_rows(self.shot(), (left, top, right, bottom - 49))))
+        b = [int(v) for v in buttons[0][5].split(",")]
+        self.mouse(((b[0] + b[2]) // 2, (b[1] + b[3]) // 2))
+        subprocess.run(["xdotool", "click", "1"], check=True)
+        self.assertTrue(harness.wait_until(lambda: not shown(), timeout=10))
+
+    def test_the_exit_items_end_the_program_and_the_moth_saves_its_farewell(self):
+        # The menu and the Exit item's place in it.
+        cases = [(self.open_moth_menu, 4), (self.open_tray_menu, 3)]
+        for run, (open_menu, position) in enumerate(cases):
+            with self.subTest(menu=open_menu.__name__):
+                if run > 0:
+                    self.start_sample("sample-menu-exit-%d" % run)
+                open_menu()
+                self.choose(position)
+                self.assertEqual(self.p.wait(30), 0)
+                params = os.path.join(self.folder.path, "Params")
+                self.assertEqual(harness.read_params(os.path.join(params, "Moth.param")), '{"farewells":1.000000}')
+                self.assertEqual(harness.read_params(os.path.join(params, "MAIN_OBJECT.param")),
+                                 '{"runs":1.000000}')
 
 
 if __name__ == "__main__":

@@ -400,9 +400,11 @@ TEST_F(Balloon, ABalloonBesideItsCharacterTypesItsTextAndItsLinkAnswers) {
     EXPECT_EQ(speaker.raises, 1);
     EXPECT_TRUE(link->IsPressed());
     // Released outside: the next motion pass sees the button up. The balloon
-    // must still be busy for that pass to run, so keep it opening.
+    // must still be busy for that pass to run, so keep it opening. The button
+    // is the machine's own: a click elsewhere on the display may hold it for
+    // a few passes.
     balloon->PushTransition(BalloonTransition::Opening(1, 1));
-    Frames(1);
+    for (int pass = 0; pass < 50 && balloon->IsPressed(); ++pass) Frames(1);
     EXPECT_FALSE(balloon->IsPressed());
     EXPECT_FALSE(link->IsPressed());
 

@@ -12,6 +12,7 @@
 #include "Framework/Graphics/Image32.h"
 #include "Framework/Graphics/PixelBuffer.h"
 #include "Framework/Graphics/PixelPrimitives.h"
+#include "Source/GameComponent/BalloonObject.h"
 #include "Source/GameComponent/FramePasses.h"
 #include "Source/GameComponent/ZOrderQueue.h"
 #include "support/TempFolder.h"
@@ -216,6 +217,67 @@ TEST_F(CharacterObjectTest, TheAboutPictureIsPremultipliedWhileLoading) {
         character.reset();
         DrainZOrderQueue();
     }
+}
+
+// A second definition file of the same folder gives the character a named
+// balloon besides "#bal00".
+TEST_F(CharacterObjectTest, BalloonsStandBesideTheCharacterAndFollowItsChanges) {
+    root.WriteFile(L"Data\\grabbed\\balloon.func", R"(<FUNC_BALLOON_ORDER_REG>
+<SET_CONFIG>
+FuncName = hello
+BalloonName = "talk"
+FuncNameMotion = "card"
+</SET_CONFIG>
+<SET_TEXT>
+"hi"
+</SET_TEXT>
+</FUNC_BALLOON_ORDER_REG>
+<FUNC_BALLOON_MOTION_REG>
+<SET_CONFIG>
+FuncName = card
+ImageName = "dot.tga"
+</SET_CONFIG>
+<SET_PARAM>
+0, 0, 0, 0, 1, "", ""
+</SET_PARAM>
+</FUNC_BALLOON_MOTION_REG>
+)");
+    CharacterObject& c = Make();
+    BalloonManager* balloons = static_cast<Vorn::Interpreter::BuiltinCaller&>(c).Balloons();
+    ASSERT_NE(balloons, nullptr);
+    ASSERT_EQ(balloons->StackingList().size(), 2u);
+    auto* talk = dynamic_cast<BalloonObject*>(balloons->Single(L"talk"));
+    auto* standard = dynamic_cast<BalloonObject*>(balloons->Single(L""));
+    ASSERT_NE(talk, nullptr);
+    ASSERT_NE(standard, nullptr);
+    EXPECT_EQ(talk->Parent(), &desktop);
+    EXPECT_DOUBLE_EQ(talk->GameObject::GetZ(), c.GameObject::GetZ() + 0.0001);
+
+    c.QueueBalloonCall(L"hello");
+    EXPECT_EQ(balloons->QueuedCallCount(), 1);
+    Frame();
+    EXPECT_EQ(balloons->QueuedCallCount(), 0);
+    EXPECT_NE(talk->Order().Record(), nullptr);
+    EXPECT_EQ(standard->Order().Record(), nullptr);
+
+    c.SetScale(0.5);
+    c.SetAlpha(0.25);
+    c.SetZ(3);
+    c.Mute();
+    c.Deactivate();
+    for (BalloonObject* b : {talk, standard}) {
+        EXPECT_DOUBLE_EQ(b->GetScale(), 0.5);
+        EXPECT_DOUBLE_EQ(b->GetAlpha(), 0.25);
+        EXPECT_DOUBLE_EQ(b->GameObject::GetZ(), 3.0001);
+        EXPECT_FALSE(b->IsActivated());
+    }
+    EXPECT_TRUE(talk->Order().Motion().IsMuted());
+    c.Activate();
+    EXPECT_TRUE(talk->IsActivated());
+
+    // They go with their character.
+    character.reset();
+    EXPECT_TRUE(desktop.Children().empty());
 }
 
 namespace {
