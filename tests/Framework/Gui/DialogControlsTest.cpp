@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Framework/Gui/WindowsWindow.h"
+#include "Framework/System/Desktop.h"
 
 using Marl::Gui::WindowsWindow;
 
@@ -124,6 +125,55 @@ TEST(CommandWords, TheIdAndTheCodeAreTheUnsignedHalvesOfWParam) {
         EXPECT_EQ(Marl::Gui::CommandNotificationCode(c.wParam), c.code) << c.wParam;
     }
     EXPECT_EQ(Marl::Gui::EditLostFocus, 0x0200);
+}
+
+TEST_F(Controls, TheDialogFrameIsAHiddenPopupOfTheGivenOuterSize) {
+    HWND h = dialog.Handle();
+    EXPECT_EQ(ClassOf(h), L"DialogControlsProbe");
+    EXPECT_EQ(Marl::Gui::WindowText(h), L"probe");
+    const DWORD style = static_cast<DWORD>(GetWindowLongW(h, GWL_STYLE));
+    EXPECT_EQ(style & (WS_POPUPWINDOW | WS_DLGFRAME), static_cast<DWORD>(WS_POPUPWINDOW | WS_DLGFRAME));
+    EXPECT_FALSE(IsWindowVisible(h));
+    RECT r{};
+    GetWindowRect(h, &r);
+    EXPECT_EQ(r.right - r.left, 300);
+    EXPECT_EQ(r.bottom - r.top, 200);
+}
+
+TEST_F(Controls, CentringKeepsTheSizeAndPutsTheMiddleOnTheDesktopsMiddle) {
+    HWND h = dialog.Handle();
+    MoveWindow(h, 3, 7, 301, 201, FALSE);
+    Marl::Gui::CentreOnDesktop(h);
+    RECT r{};
+    GetWindowRect(h, &r);
+    EXPECT_EQ(r.right - r.left, 301);
+    EXPECT_EQ(r.bottom - r.top, 201);
+    const Marl::Graphics::Rect desktop = Marl::System::DesktopRect();
+    // The halves truncate.
+    EXPECT_EQ(r.left, desktop.left + (desktop.right - desktop.left - 301) / 2);
+    EXPECT_EQ(r.top, desktop.top + (desktop.bottom - desktop.top - 201) / 2);
+    // No window at all changes nothing and fails quietly.
+    Marl::Gui::CentreOnDesktop(nullptr);
+}
+
+TEST_F(Controls, MovingAControlGivesItTheRectangle) {
+    HWND button = Marl::Gui::CreatePushButton(dialog.Handle(), L"OK", {0, 0, 10, 10}, 9, font);
+    ASSERT_NE(button, nullptr);
+    Marl::Gui::MoveControl(button, {15, 25, 105, 47});
+    RECT r = RectInParent(button);
+    EXPECT_EQ(r.left, 15);
+    EXPECT_EQ(r.top, 25);
+    EXPECT_EQ(r.right, 105);
+    EXPECT_EQ(r.bottom, 47);
+}
+
+TEST(Notifications, TheCodeComesFromTheHeaderAndNoHeaderGivesZero) {
+    NMHDR header{};
+    header.code = static_cast<UINT>(-2);
+    EXPECT_EQ(Marl::Gui::NotificationCode(reinterpret_cast<LPARAM>(&header)), -2);
+    EXPECT_EQ(Marl::Gui::NotificationCode(0), 0);
+    EXPECT_EQ(Marl::Gui::LinkMarkup(L"https://example.org/"),
+              L"<A HREF=\"https://example.org/\">https://example.org/</A>");
 }
 
 TEST(HiddenOwnerWindow, IsAnInvisibleToolWindowThatOwnsTheDialog) {
