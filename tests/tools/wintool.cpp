@@ -18,8 +18,6 @@
 //   wintool window TITLE MS [hidden|deaf] shows one window titled TITLE (with "hidden", a
 //                                        hidden helper window above it; with "deaf", it
 //                                        ignores WM_CLOSE); ends when closed or after MS
-//   wintool menus                        visible popup menus: l,t,r,b and item count, then
-//                                        one line per item: index state(hex) text
 //   wintool hold                         keeps Wine's desktop process alive until killed,
 //                                        so that no test's output pipe is held by it
 #include <windows.h>
@@ -231,32 +229,6 @@ static int ClientRect(const std::wstring& title) {
     return found.empty() ? 1 : 0;
 }
 
-// The menu of a popup-menu window, asked for with a message so that it
-// crosses the process boundary; menu handles are shared by the session.
-static int ListMenus() {
-    int shown = 0;
-    for (HWND w : TopLevelWindows()) {
-        if (Class(w) != L"#32768" || !IsWindowVisible(w)) continue;
-        ++shown;
-        RECT r{};
-        GetWindowRect(w, &r);
-        DWORD_PTR handle = 0;
-        SendMessageTimeoutW(w, 0x01E1 /* MN_GETHMENU */, 0, 0, SMTO_ABORTIFHUNG, 5000, &handle);
-        HMENU menu = reinterpret_cast<HMENU>(handle);
-        int count = menu != nullptr ? GetMenuItemCount(menu) : -1;
-        wchar_t line[128];
-        swprintf(line, 128, L"%ld,%ld,%ld,%ld\t%d\n", r.left, r.top, r.right, r.bottom, count);
-        PrintUtf8(line);
-        for (int i = 0; i < count; ++i) {
-            wchar_t text[256] = {};
-            GetMenuStringW(menu, static_cast<UINT>(i), text, 256, MF_BYPOSITION);
-            swprintf(line, 128, L"%d\t0x%04x\t", i, GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION));
-            PrintUtf8(std::wstring(line) + text + L"\n");
-        }
-    }
-    return shown > 0 ? 0 : 1;
-}
-
 int wmain(int argc, wchar_t** argv) {
     std::vector<std::wstring> a(argv + 1, argv + argc);
     auto number = [](const std::wstring& s) { return static_cast<unsigned long>(wcstoul(s.c_str(), nullptr, 0)); };
@@ -271,7 +243,6 @@ int wmain(int argc, wchar_t** argv) {
                     a.size() > 5 ? number(a[5]) : 5000);
     if (a.size() >= 2 && a[0] == L"close") return Post(a[1], WM_CLOSE, 0, 0);
     if (a.size() >= 1 && a[0] == L"hold") return Hold();
-    if (a.size() >= 1 && a[0] == L"menus") return ListMenus();
     if (a.size() >= 3 && a[0] == L"window") return OneWindow(a[1], number(a[2]), a.size() > 3 ? a[3] : L"");
     if (a.size() >= 2 && a[0] == L"children") return ListChildren(a[1]);
     if (a.size() >= 2 && a[0] == L"client") return ClientRect(a[1]);
