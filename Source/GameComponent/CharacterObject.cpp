@@ -272,10 +272,14 @@ void CharacterObject::SetAlpha(double alpha) {
 }
 
 void CharacterObject::SetZ(double z) {
-    for (ManagedBalloon* balloon : balloons_.StackingList()) {
-        if (auto* view = dynamic_cast<BalloonObject*>(balloon)) view->SetZ(z + BalloonZOffset);
-    }
+    ForEachBalloonView([z](BalloonObject& balloon) { balloon.SetZ(z + BalloonZOffset); });
     ViewObject::SetZ(z);
+}
+
+void CharacterObject::ForEachBalloonView(const std::function<void(BalloonObject&)>& act) {
+    for (ManagedBalloon* balloon : balloons_.StackingList()) {
+        if (auto* view = dynamic_cast<BalloonObject*>(balloon)) act(*view);
+    }
 }
 
 void CharacterObject::MarkContentStale() {
@@ -289,8 +293,15 @@ void CharacterObject::Raise() {
     if (ProcessManagerInstance != nullptr) ProcessManagerInstance->RaiseWindows();
 }
 
-void CharacterObject::SetTopmost() { ViewObject::SetTopmost(); }
-void CharacterObject::SetNotTopmost() { ViewObject::SetNotTopmost(); }
+void CharacterObject::SetTopmost() {
+    ForEachBalloonView([](BalloonObject& balloon) { balloon.SetTopmost(); });
+    ViewObject::SetTopmost();
+}
+
+void CharacterObject::SetNotTopmost() {
+    ViewObject::SetNotTopmost();
+    ForEachBalloonView([](BalloonObject& balloon) { balloon.SetNotTopmost(); });
+}
 
 void CharacterObject::SetOrderX(double x) { order_.SetPosition({x, order_.GetPosition().y}); }
 void CharacterObject::SetOrderY(double y) { order_.SetPosition({order_.GetPosition().x, y}); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ class ScriptRecord;
 }
 
 namespace Vorn::GameComponent {
+
+class BalloonObject;
 
 // One desktop character: a view with its own layered window, its data and
 // saved values, its own interpreter and the order it runs. The frame passes
@@ -180,6 +183,7 @@ private:
     // A balloon beside the character, just in front of it.
     ManagedBalloon* MakeBalloon();
     void DeleteBalloons();
+    void ForEachBalloonView(const std::function<void(BalloonObject&)>& act);
     void RunCode(const Interpreter::TokenList& code);
     void HandlePicked(EventRequest& request);
     GameObject* ReferenceNode() const;

@@ -7,6 +7,7 @@
 #include "BalloonOwnerFake.h"
 #include "OrderOwnerFake.h"
 #include "RecordFixture.h"
+#include "Framework/Graphics/PixelPrimitives.h"
 #include "Source/Builtins/BuiltinFamilies.h"
 #include "Source/GameComponent/BalloonManager.h"
 #include "Source/GameComponent/LinkTextLayout.h"
@@ -369,9 +370,11 @@ TEST_F(Balloon, ABalloonBesideItsCharacterTypesItsTextAndItsLinkAnswers) {
     auto ink = [&] {
         Marl::Graphics::PaintDevice* device = balloon->GetWindowDevice();
         int n = 0;
-        for (int i = 0; i < device->Width() * device->Height(); ++i) {
-            std::uint32_t p = device->Pixels()[i];
-            n += (p >> 24) != 0 && (p & 0xff) < 0x80;
+        for (int y = 0; y < device->Height(); ++y) {
+            for (int x = 0; x < device->Width(); ++x) {
+                std::uint32_t p = Marl::Graphics::ReadPixel(device->DrawingSurface(), {x, y});
+                n += (p >> 24) != 0 && (p & 0xff) < 0x80;
+            }
         }
         return n;
     };
@@ -410,4 +413,22 @@ TEST_F(Balloon, ABalloonBesideItsCharacterTypesItsTextAndItsLinkAnswers) {
 
     balloon->OnCursorEnter(balloon, ViewEvent{});
     EXPECT_EQ(balloon->GetCursor(), Marl::Gui::ArrowCursor());
+}
+
+TEST_F(Balloon, ItsWindowShowsThePictureMirroredByTheOrdersFlip) {
+    for (int flip : {0, 1}) {
+        obj.SetNumber(L"flip", flip);
+        BalloonObject& balloon = Make();
+        balloon.ShowOrder(L"edge");
+        balloon.PushTransition(BalloonTransition::Opening(100, 100));
+        Frames(3);
+        ASSERT_TRUE(balloon.IsShown()) << flip;
+        Marl::Graphics::PaintDevice* window = balloon.GetWindowDevice();
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(window->Width(), 8);
+        // The widget's size over its back buffer's pixels.
+        Marl::Graphics::PaintDevice* pixels = window->DrawingSurface();
+        EXPECT_EQ(Marl::Graphics::ReadPixel(pixels, {0, 1}), flip ? Blue : 0u) << flip;
+        EXPECT_EQ(Marl::Graphics::ReadPixel(pixels, {7, 1}), flip ? 0u : Blue) << flip;
+    }
 }

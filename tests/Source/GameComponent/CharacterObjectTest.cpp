@@ -264,8 +264,10 @@ ImageName = "dot.tga"
     c.SetAlpha(0.25);
     c.SetZ(3);
     c.Mute();
+    c.SetTopmost();
     c.Deactivate();
     for (BalloonObject* b : {talk, standard}) {
+        EXPECT_TRUE(b->IsTopmost());
         EXPECT_DOUBLE_EQ(b->GetScale(), 0.5);
         EXPECT_DOUBLE_EQ(b->GetAlpha(), 0.25);
         EXPECT_DOUBLE_EQ(b->GameObject::GetZ(), 3.0001);
