@@ -12,6 +12,7 @@
 #include "Framework/Graphics/Image32.h"
 #include "Framework/Graphics/PixelBuffer.h"
 #include "Framework/Graphics/PixelPrimitives.h"
+#include "Framework/System/Desktop.h"
 #include "Source/GameComponent/BalloonObject.h"
 #include "Source/GameComponent/FramePasses.h"
 #include "Source/GameComponent/ZOrderQueue.h"
@@ -136,6 +137,10 @@ protected:
 }  // namespace
 
 TEST_F(CharacterObjectTest, AButtonReleasedOutsideTheWindowEndsTheDragWhereItWas) {
+    // The display's "pressed since last asked" state outlives the programs:
+    // a click that an earlier program on this display never asked about
+    // would read as the button still down.
+    Marl::System::IsPrimaryButtonDown();
     CharacterObject& c = Make();
     Frame();
     ASSERT_EQ(c.CurrentFuncName(), L"hover");
