@@ -12,10 +12,10 @@
 #include "Framework/Graphics/Image32.h"
 #include "Framework/Graphics/PixelBuffer.h"
 #include "Framework/Graphics/PixelPrimitives.h"
-#include "Framework/System/Desktop.h"
 #include "Source/GameComponent/BalloonObject.h"
 #include "Source/GameComponent/FramePasses.h"
 #include "Source/GameComponent/ZOrderQueue.h"
+#include "support/FakeSystemActions.h"
 #include "support/TempFolder.h"
 #include "support/TgaBytes.h"
 #include "support/ThrowingFatalErrors.h"
@@ -137,22 +137,25 @@ protected:
 }  // namespace
 
 TEST_F(CharacterObjectTest, AButtonReleasedOutsideTheWindowEndsTheDragWhereItWas) {
-    // The display's "pressed since last asked" state outlives the programs:
-    // a click that an earlier program on this display never asked about
-    // would read as the button still down.
-    Marl::System::IsPrimaryButtonDown();
+    TestSupport::FakeSystemActions actions;  // the button is up, whatever else clicks
     CharacterObject& c = Make();
     Frame();
     ASSERT_EQ(c.CurrentFuncName(), L"hover");
     EXPECT_DOUBLE_EQ(c.GetX(), 40);
 
-    // The release goes to another window: no button-up ever reaches this
-    // one. The motion pass of the same frame finds the button up and lets
-    // the release event fire, which tests no area.
+    actions.buttonDown = true;
     SendMessageW(Window(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     Frame();
     ASSERT_TRUE(c.IsDragging());
     EXPECT_EQ(c.CurrentFuncName(), L"held");
+    Frame();
+    EXPECT_TRUE(c.IsDragging()) << "a held button keeps the drag";
+
+    // The release goes to another window: no button-up ever reaches this
+    // one. The motion pass finds the button up and lets the release event
+    // fire, which tests no area; the next pick drops.
+    actions.buttonDown = false;
+    Frame();
     const double x = c.GetX();
     const double y = c.GetY();
     Frame();
