@@ -63,13 +63,17 @@ void MainThread::Run() {
             desktop.SetRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
             DisplayChanged = false;
         }
-        PublishMouseVariables(DesktopCursorPosition());
-        desktop.UpdateInput();
-        desktop.UpdateLogic();
-        DrainZOrderQueue();
-        desktop.UpdateMotion();
-        desktop.UpdateEvents();
-        desktop.Render();
+        {
+            // One cursor reading serves the whole frame.
+            HeldCursorPosition cursor;
+            PublishMouseVariables(DesktopCursorPosition());
+            desktop.UpdateInput();
+            desktop.UpdateLogic();
+            DrainZOrderQueue();
+            desktop.UpdateMotion();
+            desktop.UpdateEvents();
+            desktop.Render();
+        }
 
         if (FrameObserver* observer = frameObserver) observer->OnFrame();
 
