@@ -1,23 +1,10 @@
 #include "Preferences/BrowseForFile.h"
 
-#include <commdlg.h>
-
-static_assert(sizeof(OPENFILENAMEW) == 88, "the dialog is asked for with the full structure");
-
-// Pairs of description and pattern, the list ended by an empty element.
-static const wchar_t Filter[] = L"EXEファイル(*.EXE)\0*.EXE\0全てのファイル(*.*)\0*.*\0";
-
-bool BrowseForFile(HWND owner, wchar_t* buffer, size_t length) {
-    buffer[0] = L'\0';
-    OPENFILENAMEW request{};
-    request.lStructSize = sizeof(request);
-    request.hwndOwner = owner;
-    request.lpstrFilter = Filter;
-    request.nFilterIndex = 1;
-    request.lpstrFile = buffer;
-    request.nMaxFile = static_cast<DWORD>(length);
-    request.lpstrInitialDir = L"";
-    request.lpstrTitle = L"テキストファイルを指定";
-    request.lpstrDefExt = L"EXE";
-    return GetOpenFileNameW(&request) != FALSE;
+bool BrowseForFile(HWND owner, std::size_t capacity, std::wstring& chosen) {
+    Marl::Gui::OpenFileRequest request;
+    request.title = L"テキストファイルを指定";
+    request.filters = {{L"EXEファイル(*.EXE)", L"*.EXE"}, {L"全てのファイル(*.*)", L"*.*"}};
+    request.defaultExtension = L"EXE";
+    request.capacity = capacity;
+    return Marl::Gui::ShowOpenFileDialog(owner, request, chosen);
 }

@@ -1,8 +1,10 @@
 #pragma once
-#include <windows.h>
-
 #include <cstddef>
+#include <string>
 
-// The system's open-file dialog for a program file, owned by the given window.
-// True when the user chose a file, whose full path is then in the buffer.
-bool BrowseForFile(HWND owner, wchar_t* buffer, size_t length);
+#include "Framework/Gui/OpenFileDialog.h"
+
+// The system's open-file dialog for a program file, owned by the given window,
+// taking paths shorter than capacity. True when the user chose a file, whose
+// full path is then in chosen.
+bool BrowseForFile(HWND owner, std::size_t capacity, std::wstring& chosen);

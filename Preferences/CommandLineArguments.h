@@ -1,7 +1,6 @@
 #pragma once
-#include <string>
-#include <vector>
+#include "Framework/System/CommandLine.h"
 
 // The program's command line split the shell's way; element 0 is the program.
 // Empty when the line cannot be split.
-std::vector<std::wstring> CommandLineArguments();
+using Marl::System::CommandLineArguments;

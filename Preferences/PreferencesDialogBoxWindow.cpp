@@ -1,23 +1,19 @@
 #include "Preferences/PreferencesDialogBoxWindow.h"
 
+#include "Framework/Graphics/FontDescription.h"
+#include "Framework/Gui/DialogControls.h"
 #include "Framework/Gui/MessageLoop.h"
+#include "Framework/Gui/PaintSession.h"
 #include "Framework/Gui/ProgramIcon.h"
-#include "Framework/System/Desktop.h"
 #include "Preferences/BrowseForFile.h"
+
+using Marl::Graphics::Rect;
 
 namespace {
 
-constexpr DWORD DialogStyle = 0x80C80000;  // WS_POPUPWINDOW | WS_DLGFRAME
-constexpr DWORD ButtonStyle = 0x50000001;  // WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON
-constexpr DWORD GroupStyle = 0x50020007;   // WS_CHILD | WS_VISIBLE | WS_GROUP | BS_GROUPBOX
-constexpr DWORD EditStyle = 0x50800080;    // WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL
 constexpr int DialogClientWidth = 600;
 constexpr int DialogClientHeight = 300;
 constexpr int RowStep = 50;
-
-// Receives edit texts and the chosen file name; one for the whole program.
-constexpr size_t SharedTextLength = 66560;
-wchar_t SharedText[SharedTextLength];
 
 }  // namespace
 
@@ -26,106 +22,70 @@ PreferencesDialogBoxWindow::PreferencesDialogBoxWindow(const std::wstring& templ
     : templatePath_(templatePath), settingsPath_(settingsPath) {
     LoadTemplate(templatePath_);
     LoadSettings(settingsPath_);
-    CreateOwnerWindow();
-    if (!CreateDialogWindow(owner_.Handle())) return;
-    SendMessageW(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Marl::Gui::LoadProgramIcon(256)));
-    SendMessageW(handle_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(Marl::Gui::LoadProgramIcon(16)));
+    Marl::Gui::CreateHiddenOwnerWindow(owner_.get(), ClassName());
+    if (!Create(owner_->Handle(), nullptr)) return;
+    Marl::Gui::SetProgramIcons(handle_);
     SetClientSize(DialogClientWidth, DialogClientHeight);
 }
 
 PreferencesDialogBoxWindow::~PreferencesDialogBoxWindow() {
-    // The owner takes the owned dialog and its controls with it.
-    if (owner_.Handle() != nullptr) DestroyWindow(owner_.Handle());
-    if (handle_ != nullptr) DestroyWindow(handle_);
-    if (font_ != nullptr) DeleteObject(font_);
+    // The owner takes the owned dialog and its controls with it, while every
+    // field their last notifications may touch still lives, and before the font.
+    owner_.reset();
+    DestroyQuietly();
 }
 
-// A plain window that is never shown, so that the dialog has no taskbar button.
-void PreferencesDialogBoxWindow::CreateOwnerWindow() {
-    if (!owner_.RegisterWindowClass(LoadCursorW(nullptr, IDC_ARROW))) return;
-    HWND owner = CreateWindowExW(0, owner_.ClassName().c_str(), ClassName().c_str(), DialogStyle, CW_USEDEFAULT,
-                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                                 GetModuleHandleW(nullptr), &owner_);
-    if (owner == nullptr) return;
-    SetWindowLongW(owner, GWL_EXSTYLE, GetWindowLongW(owner, GWL_EXSTYLE) | WS_EX_TOOLWINDOW);
-    SetWindowPos(owner, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
+bool PreferencesDialogBoxWindow::Create(void* owner, void*) {
+    handle_ = Marl::Gui::CreateDialogFrameWindow(this, static_cast<HWND>(owner), ClassName(), DialogClientWidth,
+                                                 DialogClientHeight);
+    return handle_ != nullptr;
 }
-
-bool PreferencesDialogBoxWindow::CreateDialogWindow(HWND owner) {
-    if (!RegisterWindowClass(LoadCursorW(nullptr, IDC_ARROW))) return false;
-    Marl::Gui::WindowsWindow* self = this;
-    HWND h = CreateWindowExW(0, ClassName().c_str(), ClassName().c_str(), DialogStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                             DialogClientWidth, DialogClientHeight, owner, nullptr, GetModuleHandleW(nullptr), self);
-    return h != nullptr;
-}
-
-bool PreferencesDialogBoxWindow::Create(void* owner, void*) { return CreateDialogWindow(static_cast<HWND>(owner)); }
 
 void PreferencesDialogBoxWindow::Show() {
-    ShowWindow(handle_, SW_SHOW);
-    Marl::Graphics::Rect desktop = Marl::System::DesktopRect();
-    Marl::Graphics::Rect window = WindowRect();
-    int width = window.right - window.left;
-    int height = window.bottom - window.top;
-    int x = desktop.left + (desktop.right - desktop.left - width) / 2;
-    int y = desktop.top + (desktop.bottom - desktop.top - height) / 2;
-    MoveWindow(handle_, x, y, width, height, FALSE);
-    Marl::Gui::BringWindowToForeground(handle_);
+    Marl::Gui::WindowsWindow::Show();
+    Marl::Gui::CentreOnDesktop(handle_);
+    Marl::Gui::BringToForeground(handle_);
 }
 
 LRESULT PreferencesDialogBoxWindow::OnCreate() {
-    MakeFont();
+    font_ = std::make_unique<Marl::Graphics::GdiFont>(
+        Marl::Graphics::FontDescription(9, L"", 0xFF000000, Marl::Graphics::GlyphFormatGray8, false));
     CreateControls();
     return 0;
 }
 
-void PreferencesDialogBoxWindow::MakeFont() {
-    HDC screen = GetDC(nullptr);
-    LOGFONTW description{};
-    description.lfHeight = -MulDiv(9, GetDeviceCaps(screen, LOGPIXELSY), 72);
-    ReleaseDC(nullptr, screen);
-    description.lfWeight = FW_NORMAL;
-    description.lfCharSet = DEFAULT_CHARSET;
-    description.lfOutPrecision = OUT_DEFAULT_PRECIS;
-    description.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-    description.lfQuality = ANTIALIASED_QUALITY;
-    description.lfPitchAndFamily = DEFAULT_PITCH;
-    font_ = CreateFontIndirectW(&description);
-}
-
-HWND PreferencesDialogBoxWindow::CreateControl(const wchar_t* className, const wchar_t* text, DWORD style, int x,
-                                               int y, int width, int height, int id) {
-    HWND control = CreateWindowExW(0, className, text, style, x, y, width, height, handle_,
-                                   reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), GetModuleHandleW(nullptr),
-                                   nullptr);
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-    return control;
-}
-
 void PreferencesDialogBoxWindow::CreateControls() {
-    int groupRight = groupRect_.right;
-    okButton_ = CreateControl(L"button", L"OK", ButtonStyle, groupRight + 10, groupRect_.top + 10, 90, 22, OkId);
-    cancelButton_ = CreateControl(L"button", L"キャンセル", ButtonStyle, groupRight + 10, groupRect_.top + 40, 90, 22,
-                                  CancelId);
-    groupBox_ = CreateControl(L"button", L"実行ファイルパス", GroupStyle, groupRect_.left, groupRect_.top,
-                              groupRect_.right - groupRect_.left, groupRect_.bottom - groupRect_.top, GroupBoxId);
+    HFONT font = font_->Handle();
+    const int buttonLeft = groupRect_.right + 10;
+    const int okTop = groupRect_.top + 10;
+    okButton_ = Marl::Gui::CreatePushButton(handle_, L"OK", {buttonLeft, okTop, buttonLeft + 90, okTop + 22}, OkId,
+                                            font);
+    const int cancelTop = groupRect_.top + 40;
+    cancelButton_ = Marl::Gui::CreatePushButton(handle_, L"キャンセル",
+                                                {buttonLeft, cancelTop, buttonLeft + 90, cancelTop + 22}, CancelId,
+                                                font);
+    groupBox_ = Marl::Gui::CreateGroupBox(handle_, L"実行ファイルパス", groupRect_, GroupBoxId, font);
     for (size_t i = 0; i < entries_.size(); ++i) {
-        int row = static_cast<int>(i) * RowStep;
-        int id = static_cast<int>(i);
-        int editX = editRect_.left + 20;
-        int editY = editRect_.top + 50 + row;
-        int editWidth = editRect_.right;
-        HWND edit = CreateControl(L"EDIT", L"", EditStyle, editX, editY, editWidth, editRect_.bottom, FirstEditId + id);
-        CreateControl(L"button", L"参照", ButtonStyle, editX + editWidth + 10, editY - 2, 50, 22, FirstBrowseId + id);
+        const int row = static_cast<int>(i) * RowStep;
+        const int id = static_cast<int>(i);
+        const int editX = editRect_.left + 20;
+        const int editY = editRect_.top + 50 + row;
+        const int editWidth = editRect_.right;
+        HWND edit = Marl::Gui::CreateEditBox(
+            handle_, L"", {editX, editY, editX + editWidth, editY + editRect_.bottom}, FirstEditId + id, font);
+        const int browseX = editX + editWidth + 10;
+        const int browseY = editY - 2;
+        Marl::Gui::CreatePushButton(handle_, L"参照", {browseX, browseY, browseX + 50, browseY + 22},
+                                    FirstBrowseId + id, font);
         editBoxes_.push_back(edit);
         SetEntryValue(i, entries_[i].value);
     }
-    InvalidateRect(handle_, nullptr, TRUE);
+    Marl::Gui::InvalidateAll(handle_);
 }
 
 void PreferencesDialogBoxWindow::SetEntryValue(size_t index, const std::wstring& text) {
     std::wstring shown = entries_.SetEntryValue(index, text);
-    if (index < editBoxes_.size()) SetWindowTextW(editBoxes_[index], shown.c_str());
+    if (index < editBoxes_.size()) Marl::Gui::SetControlText(editBoxes_[index], shown);
 }
 
 LRESULT PreferencesDialogBoxWindow::OnPaint() {
@@ -135,21 +95,14 @@ LRESULT PreferencesDialogBoxWindow::OnPaint() {
 }
 
 void PreferencesDialogBoxWindow::PaintLabels() {
-    PAINTSTRUCT paint{};
-    HDC dc = BeginPaint(handle_, &paint);
-    SelectObject(dc, font_);
-    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-    FillRect(dc, &paint.rcPaint, GetSysColorBrush(COLOR_BTNFACE));
+    Marl::Gui::PaintSession paint(handle_, font_ ? font_->Handle() : nullptr);
     for (size_t i = 0; i < entries_.size(); ++i) {
         const std::wstring& label = entries_[i].label;
-        int top = 35 + RowStep * static_cast<int>(i);
-        RECT measured{};
-        DrawTextW(dc, label.c_str(), -1, &measured, DT_CALCRECT);
-        RECT cell{20, top, measured.right - measured.left + 20, measured.bottom - measured.top + top};
-        DrawTextW(dc, label.c_str(), static_cast<int>(label.size()), &cell, 0);
+        const int top = 35 + RowStep * static_cast<int>(i);
+        // The cell is measured up to a NUL the label may hold; the whole label is drawn.
+        const Rect cell = paint.Measure(label.substr(0, label.find(L'\0')), 20, top);
+        paint.Draw(label, cell, false);
     }
-    SelectObject(dc, GetStockObject(SYSTEM_FONT));
-    EndPaint(handle_, &paint);
 }
 
 LRESULT PreferencesDialogBoxWindow::OnClose() {
@@ -165,15 +118,13 @@ void PreferencesDialogBoxWindow::Finish() {
 }
 
 void PreferencesDialogBoxWindow::StoreEditText(size_t index) {
-    SharedText[0] = L'\0';
-    GetWindowTextW(editBoxes_[index], SharedText, static_cast<int>(SharedTextLength));
-    SetEntryValue(index, SharedText);
+    SetEntryValue(index, Marl::Gui::ControlText(editBoxes_[index], TextCapacity));
 }
 
 LRESULT PreferencesDialogBoxWindow::OnCommand() {
-    int id = LOWORD(wParam_);
-    int code = HIWORD(wParam_);
-    int count = static_cast<int>(editBoxes_.size());
+    const int id = Marl::Gui::ControlIdOf(wParam_);
+    const int code = Marl::Gui::CommandNotificationCode(wParam_);
+    const int count = static_cast<int>(editBoxes_.size());
     if (id == OkId) {
         for (size_t i = 0; i < editBoxes_.size(); ++i) StoreEditText(i);
         SaveSettings(settingsPath_);
@@ -181,10 +132,11 @@ LRESULT PreferencesDialogBoxWindow::OnCommand() {
     } else if (id == CancelId) {
         Finish();
     } else if (id >= FirstEditId && id < FirstEditId + count) {
-        if (code == EN_KILLFOCUS) StoreEditText(static_cast<size_t>(id - FirstEditId));
+        if (code == Marl::Gui::EditLostFocus) StoreEditText(static_cast<size_t>(id - FirstEditId));
     } else if (id >= FirstBrowseId && id < FirstBrowseId + count) {
-        if (BrowseForFile(handle_, SharedText, SharedTextLength))
-            SetEntryValue(static_cast<size_t>(id - FirstBrowseId), SharedText);
+        std::wstring chosen;
+        if (BrowseForFile(handle_, TextCapacity, chosen))
+            SetEntryValue(static_cast<size_t>(id - FirstBrowseId), chosen);
     }
     return 0;
 }

@@ -1,9 +1,10 @@
 #pragma once
-#include <windows.h>
-
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Framework/Graphics/GdiFont.h"
 #include "Framework/Graphics/Geometry.h"
 #include "Framework/Gui/WindowsWindow.h"
 #include "Preferences/SettingEntryList.h"
@@ -17,6 +18,8 @@ public:
     static constexpr int GroupBoxId = 2;
     static constexpr int FirstEditId = 300;
     static constexpr int FirstBrowseId = 500;
+    // The room for an edit box's text or a chosen path, terminator included.
+    static constexpr std::size_t TextCapacity = 66560;
 
     // Reads both files and makes the (hidden) dialog with its controls.
     PreferencesDialogBoxWindow(const std::wstring& templatePath, const std::wstring& settingsPath);
@@ -43,20 +46,15 @@ public:
 
     const SettingEntryList& Entries() const { return entries_; }
     const std::vector<HWND>& EditBoxes() const { return editBoxes_; }
-    HWND OwnerWindow() const { return owner_.Handle(); }
+    HWND OwnerWindow() const { return owner_ ? owner_->Handle() : nullptr; }
 
 private:
-    bool CreateDialogWindow(HWND owner);
-    void CreateOwnerWindow();
-    void MakeFont();
-    HWND CreateControl(const wchar_t* className, const wchar_t* text, DWORD style, int x, int y, int width,
-                       int height, int id);
     void CreateControls();
     void PaintLabels();
     void StoreEditText(size_t index);
     void Finish();
 
-    HFONT font_ = nullptr;
+    std::unique_ptr<Marl::Graphics::GdiFont> font_;
     HWND okButton_ = nullptr;
     HWND cancelButton_ = nullptr;
     HWND groupBox_ = nullptr;
@@ -67,5 +65,6 @@ private:
     std::wstring settingsPath_;
     std::vector<HWND> editBoxes_;
     SettingEntryList entries_;
-    Marl::Gui::WindowsWindow owner_;
+    // A plain window that is never shown, so that the dialog has no task-bar button.
+    std::unique_ptr<Marl::Gui::WindowsWindow> owner_ = std::make_unique<Marl::Gui::WindowsWindow>();
 };

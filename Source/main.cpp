@@ -1,11 +1,11 @@
-#include <windows.h>
-
 #include "Framework/Gui/MessageLoop.h"
 #include "Framework/System/Shutdown.h"
 #include "Source/Application.h"
 #include "Source/GameComponent/MainObject.h"
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+// The runtime starts a windowed program at main as well; the program takes no
+// arguments.
+int main() {
     bool started = false;
     Vorn::Common::MainThread* mainThread = Vorn::StartApplication(Vorn::Common::MakeAppInfo(), started);
     // A refused start shows no icon and runs no frame.

@@ -11,4 +11,12 @@ lm_prefix
 wineserver -p
 lm_hold_desktop
 cd "$build"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 300 "$@"
+deaths="$build/wine-signal-deaths.log"
+rm -f "$deaths"
+status=0
+ctest --output-on-failure --parallel "$(nproc)" --timeout 300 "$@" || status=$?
+if [ -s "$deaths" ]; then
+  echo "Wine died of SIGSEGV and was run again $(wc -l <"$deaths") time(s):"
+  sed 's/^/  /' "$deaths"
+fi
+exit "$status"

@@ -5,6 +5,7 @@ Usage: draw_sample.py DATA_FOLDER
 
 MAIN_OBJECT/lantern.png: a paper lantern, 2 frames of 96 x 128 (glow low, high).
 Moth/moth.png: a moth, 4 frames of 128 x 128, wings opening and closing.
+MAIN_OBJECT/balloon.png: the lantern's speech balloon, 220 x 90.
 """
 import math
 import os
@@ -92,6 +93,29 @@ def moth(x, y, opening):
     return (0, 0, 0, 0)
 
 
+def speech_balloon(x, y):
+    """The 220 x 90 balloon: a cream rounded card with a dark rim and a tail
+    on its left that points down towards the lantern."""
+    left, top, right, bottom, radius = 20, 4, 216, 84, 14
+    # Distance outside the rounded card (negative inside).
+    qx = max(left + radius - x, 0, x - (right - radius))
+    qy = max(top + radius - y, 0, y - (bottom - radius))
+    card = math.hypot(qx, qy) - radius
+
+    # Distance outside the tail, a triangle from the card's left edge.
+    def edge(ax, ay, bx, by):
+        nx, ny = by - ay, ax - bx
+        n = math.hypot(nx, ny)
+        return ((x - ax) * nx + (y - ay) * ny) / n
+
+    tail = max(edge(left + 3, 50, left + 3, 72), edge(left + 3, 72, 3, 86), edge(3, 86, left + 3, 50))
+    if card <= -2.0 or (tail <= -2.0 and x <= left + 3):
+        return (255, 248, 225, 255)
+    if card <= 0.0 or tail <= 0.0:
+        return (90, 60, 40, 255)
+    return (0, 0, 0, 0)
+
+
 def main():
     data = sys.argv[1]
     glows = [0.35, 1.0]
@@ -100,6 +124,11 @@ def main():
     openings = [1.0, 0.7, 0.4, 0.7]
     write_png(os.path.join(data, "Moth", "moth.png"), 128 * 4, 128,
               lambda x, y: moth(x % 128, y, openings[x // 128]))
+    write_balloon(data)
+
+
+def write_balloon(data):
+    write_png(os.path.join(data, "MAIN_OBJECT", "balloon.png"), 220, 90, speech_balloon)
 
 
 if __name__ == "__main__":

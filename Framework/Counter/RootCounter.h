@@ -14,6 +14,13 @@ public:
     void StepToBegin() override { Step(false); }
     bool AtBegin() const override { return value == begin; }
     bool AtEnd() const override { return value == end; }
+    // Starts over at from, moving by one on each call toward to.
+    void Restart(int from, int to) {
+        value = begin = from;
+        end = to;
+        step = 1;
+        tick = 0;
+    }
 
     int value = 0;
     int begin = 0;

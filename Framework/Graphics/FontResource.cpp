@@ -1,14 +1,14 @@
 #include "Framework/Graphics/FontResource.h"
 
 #include "Framework/Text/Text.h"
+#include "Framework/Text/TextAt.h"
 
 namespace Marl::Graphics {
 
 const std::wstring& FontFileExtension(int index) {
     static const std::wstring table[] = {L".fon", L".fnt", L".ttf", L".ttc", L".fot",
                                          L".otf", L".mmm", L".pfb", L".pfm"};
-    static const std::wstring none;
-    return index >= 0 && index < 9 ? table[index] : none;
+    return Text::TextAt(table, index);
 }
 
 int FontFileTypeIndex(const std::wstring& path) {

@@ -18,6 +18,14 @@ void AddModalDialogFrame(HWND window) {
     SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE | SWP_FRAMECHANGED);
 }
 
+HWND CreateHiddenOwnerWindow(WindowsWindow* object, const std::wstring& title) {
+    HWND window = CreateDialogFrameWindow(object, nullptr, title, CW_USEDEFAULT, CW_USEDEFAULT);
+    if (window == nullptr) return nullptr;
+    SetWindowLongW(window, GWL_EXSTYLE, GetWindowLongW(window, GWL_EXSTYLE) | WS_EX_TOOLWINDOW);
+    SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
+    return window;
+}
+
 namespace {
 
 HWND CreateChild(HWND parent, const wchar_t* className, const std::wstring& text, DWORD style,
@@ -36,6 +44,14 @@ HWND CreatePushButton(HWND parent, const std::wstring& text, Marl::Graphics::Rec
     return CreateChild(parent, L"button", text, WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, rect, id, font);
 }
 
+HWND CreateGroupBox(HWND parent, const std::wstring& text, Marl::Graphics::Rect rect, int id, HFONT font) {
+    return CreateChild(parent, L"button", text, WS_CHILD | WS_VISIBLE | WS_GROUP | BS_GROUPBOX, rect, id, font);
+}
+
+HWND CreateEditBox(HWND parent, const std::wstring& text, Marl::Graphics::Rect rect, int id, HFONT font) {
+    return CreateChild(parent, L"EDIT", text, WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, rect, id, font);
+}
+
 HWND CreateLinkControl(HWND parent, const std::wstring& markup, Marl::Graphics::Rect rect, int id, HFONT font) {
     // The link class comes with the version 6 common controls, registered on request.
     static const bool registered = [] {
@@ -49,6 +65,16 @@ HWND CreateLinkControl(HWND parent, const std::wstring& markup, Marl::Graphics::
 std::wstring LinkMarkup(const std::wstring& address) {
     return L"<A HREF=\"" + address + L"\">" + address + L"</A>";
 }
+
+std::wstring ControlText(HWND control, size_t capacity) {
+    if (control == nullptr || capacity == 0) return {};
+    std::wstring buffer(capacity, L'\0');
+    const int length = GetWindowTextW(control, buffer.data(), static_cast<int>(capacity));
+    buffer.resize(length > 0 ? static_cast<size_t>(length) : 0);
+    return buffer;
+}
+
+void SetControlText(HWND control, const std::wstring& text) { SetWindowTextW(control, text.c_str()); }
 
 void MoveControl(HWND control, Marl::Graphics::Rect rect) {
     MoveWindow(control, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, TRUE);
@@ -73,5 +99,9 @@ int NotificationCode(LPARAM lParam) {
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
     return header != nullptr ? static_cast<int>(header->code) : 0;
 }
+
+int ControlIdOf(WPARAM wParam) { return LOWORD(wParam); }
+
+int CommandNotificationCode(WPARAM wParam) { return HIWORD(wParam); }
 
 }  // namespace Marl::Gui

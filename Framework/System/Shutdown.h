@@ -1,8 +1,11 @@
 #pragma once
+#include <windows.h>
+
 #include <atomic>
 #include <string>
 
-// winuser.h defines ExitWindows as a macro.
+// winuser.h defines ExitWindows as a macro: included first, so that a later
+// include cannot bring the macro back whatever the includer's order.
 #ifdef ExitWindows
 #undef ExitWindows
 #endif

@@ -295,13 +295,15 @@ Value* AddMenuObjectNames(ScriptEngine& engine) {
     BuiltinArguments args(engine, L"AddMenuObjectNames");
     // Read even on ")": no argument is the empty menu, which takes nothing.
     const std::wstring menu = args.Text();
-    for (const Interpreter::BuiltinCaller::CharacterNames& character : caller->RegisteredCharacters()) {
-        if (character.objectId == L"MAIN_OBJECT") continue;
-        const TokenList onCode = ShowCharacterCode(character.objectId, menu, character.objectName);
+    for (const Interpreter::BuiltinCaller* character : caller->Characters()) {
+        const std::wstring objectId = character->ObjectID();
+        if (objectId == L"MAIN_OBJECT") continue;
+        const std::wstring objectName = character->ObjectName();
+        const TokenList onCode = ShowCharacterCode(objectId, menu, objectName);
         TokenList offCode = onCode;
         offCode[4].text = L"Hide";
         offCode[8].text = L"UncheckMenuItem";
-        menus->AddCheckItem(menu, true, character.objectName, onCode, offCode);
+        menus->AddCheckItem(menu, true, objectName, onCode, offCode);
     }
     return Zero(engine);
 }

@@ -10,8 +10,8 @@
 #include "Source/GameComponent/CharacterScopes.h"
 #include "Source/GameComponent/DesktopCoordinates.h"
 #include "Source/GameComponent/DesktopObject.h"
+#include "Source/GameComponent/FramePasses.h"
 #include "Source/GameComponent/MainObject.h"
-#include "Source/GameComponent/ZOrderQueue.h"
 
 namespace Vorn::Common {
 
@@ -67,12 +67,7 @@ void MainThread::Run() {
             // One cursor reading serves the whole frame.
             HeldCursorPosition cursor;
             PublishMouseVariables(DesktopCursorPosition());
-            desktop.UpdateInput();
-            desktop.UpdateLogic();
-            DrainZOrderQueue();
-            desktop.UpdateMotion();
-            desktop.UpdateEvents();
-            desktop.Render();
+            RunFramePasses(desktop);
         }
 
         if (FrameObserver* observer = frameObserver) observer->OnFrame();

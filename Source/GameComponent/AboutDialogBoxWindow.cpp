@@ -54,7 +54,7 @@ bool AboutDialogBoxWindow::Create(void* owner, void*) {
 
 void AboutDialogBoxWindow::Show() {
     if (handle_ == nullptr) return;
-    ShowWindow(handle_, SW_SHOW);
+    Marl::Gui::WindowsWindow::Show();
     Marl::Gui::CentreOnDesktop(handle_);
     Marl::Gui::BringToForeground(handle_);
 }
@@ -140,13 +140,13 @@ LRESULT AboutDialogBoxWindow::OnClose() {
 }
 
 LRESULT AboutDialogBoxWindow::OnNotify() {
-    if (Marl::Gui::NotificationCode(lParam_) == NotifyClick && LOWORD(wParam_) == LinkControlId)
+    if (Marl::Gui::NotificationCode(lParam_) == NotifyClick && Marl::Gui::ControlIdOf(wParam_) == LinkControlId)
         Marl::System::OpenDocument(linkAddress_);
     return 0;
 }
 
 LRESULT AboutDialogBoxWindow::OnCommand() {
-    if (LOWORD(wParam_) == OkButtonId) Hide();
+    if (Marl::Gui::ControlIdOf(wParam_) == OkButtonId) Hide();
     return 0;
 }
 

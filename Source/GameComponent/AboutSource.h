@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-#include <string>
+#include "Source/GameComponent/AboutValues.h"
 
 namespace Marl::IO {
 class AssetStore;
@@ -14,15 +14,7 @@ class CharacterInfo;
 // What a character's About box reads of its character: the Config values of
 // its initial record, its asset store and its window. The character fills
 // it and keeps it alive as long as the box; the box reads it at each paint.
-struct AboutSource {
-    std::wstring appName;
-    std::wstring objectName;
-    std::wstring version;
-    std::wstring copyright;
-    std::wstring url;
-    std::wstring dlgImageName;
-    int dlgImagePosX = 0;
-    int dlgImagePosY = 0;
+struct AboutSource : AboutValues {
     Marl::IO::AssetStore* assets = nullptr;
     HWND window = nullptr;
 };

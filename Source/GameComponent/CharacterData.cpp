@@ -1,6 +1,5 @@
 #include "Source/GameComponent/CharacterData.h"
 
-#include "Framework/Graphics/Image32.h"
 #include "Framework/Graphics/ImageExtension.h"
 #include "Framework/System/ApplicationDirectory.h"
 #include "Framework/Text/TextCache.h"
@@ -8,6 +7,7 @@
 #include "Source/Common/FatalError.h"
 #include "Source/Common/UserData.h"
 #include "Source/GameComponent/DefinitionFiles.h"
+#include "Source/GameComponent/PreparedImage.h"
 #include "Source/GameComponent/ResourceNames.h"
 #include "Source/Interpreter/ScriptException.h"
 
@@ -48,14 +48,9 @@ void CharacterData::LoadDefinitions() {
 
 void CharacterData::CheckImages() {
     std::vector<std::wstring> pictures = {Marl::Graphics::ImageExtension(0), Marl::Graphics::ImageExtension(1)};
-    CheckResourceNames(ImageNamesToCheck(registry_), pictures, [this](const std::wstring& name) {
-        Marl::Graphics::Image32* image = assets_.GetImage(name);
-        if (image == nullptr) return false;
-        // Converted once here, before any order draws it.
-        Marl::Graphics::PixelBuffer* buffer = image->Buffer();
-        if (buffer != nullptr && buffer->Format() != 6 && buffer->Format() != 7) buffer->Premultiply();
-        return true;
-    });
+    // Converted once here, before any order draws them.
+    CheckResourceNames(ImageNamesToCheck(registry_), pictures,
+                       [this](const std::wstring& name) { return PreparedImage(assets_, name) != nullptr; });
 }
 
 void CharacterData::CheckSounds() {

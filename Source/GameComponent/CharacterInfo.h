@@ -2,6 +2,8 @@
 #include <functional>
 #include <string>
 
+#include "Source/GameComponent/AboutValues.h"
+
 namespace Vorn::Interpreter {
 class ScriptEngine;
 }
@@ -12,7 +14,7 @@ class ScriptRecord;
 namespace Vorn::GameComponent {
 
 // The INITIAL_REG Config values of a character.
-class CharacterInfo {
+class CharacterInfo : public AboutValues {
 public:
     // Tells whether another registered character already has the ObjectID.
     using ObjectIdInUse = std::function<bool(const std::wstring&)>;
@@ -33,14 +35,6 @@ public:
     std::wstring funcName;
     std::wstring groupId;
     std::wstring objectId;
-    std::wstring appName;
-    std::wstring objectName;
-    std::wstring version;
-    std::wstring copyright;
-    std::wstring url;
-    std::wstring dlgImageName;
-    int dlgImagePosX = 0;
-    int dlgImagePosY = 0;
     std::wstring soundNameLButton;
     std::wstring soundNameRButton;
     std::wstring cursorNameNormal;

@@ -9,6 +9,7 @@
 #include "Framework/System/ApplicationDirectory.h"
 #include "Framework/System/Desktop.h"
 #include "Source/Common/FatalError.h"
+#include "Source/GameComponent/BalloonObject.h"
 #include "Source/GameComponent/CharacterPlacement.h"
 #include "Source/GameComponent/CharacterRegistry.h"
 #include "Source/GameComponent/CodeRunners.h"
@@ -31,6 +32,7 @@ namespace {
 constexpr unsigned SetCursorMessage = 0x8005;  // WM_APP+5
 constexpr unsigned MenuRequestMessage = 0x8004;  // WM_APP+4
 constexpr int DrawBufferSize = 256;
+constexpr double BalloonZOffset = 0.0001;
 
 Interpreter::BuiltinCaller* CallerOfEngine(const Interpreter::ScriptEngine& engine) { return engine.Owner(); }
 
@@ -52,7 +54,9 @@ CharacterObject::CharacterObject(GameObject* parent, const std::wstring& name)
     : CharacterObject(parent, name, Marl::System::ApplicationDirectory() + L"\\Data") {}
 
 CharacterObject::CharacterObject(GameObject* parent, const std::wstring& name, const std::wstring& dataFolder)
-    : ViewObject(parent), order_(*this), drawBuffer_(DrawBufferSize, DrawBufferSize) {
+    : ViewObject(parent), order_(*this),
+      balloons_(&engine_, [this](const std::wstring&) { return MakeBalloon(); }),
+      drawBuffer_(DrawBufferSize, DrawBufferSize) {
     Interpreter::SetCallerLookup(&CallerOfEngine);
     SetProgramEndDelivery(&DeliverToRegistered);
     try {
@@ -67,11 +71,17 @@ CharacterObject::CharacterObject(GameObject* parent, const std::wstring& name, c
     PublishVariables();
     PublishEventArea(nullptr, ObjectRect{});
     Load();
+    try {
+        balloons_.CreateNamedBalloons();
+    } catch (const Interpreter::ScriptException& e) {
+        Common::ShowFatalError(e.Message());
+    }
     MakeAboutDialog();
     loaded_ = true;
 }
 
 CharacterObject::~CharacterObject() {
+    DeleteBalloons();
     CharacterRegistry::Instance().Remove(this);
     aboutBox_.reset();
     ForgetZOrder(this);
@@ -116,13 +126,34 @@ void CharacterObject::Start() {
     Show();
 }
 
+// The balloons are the parent's children but speak only through this
+// character, so they go with it; those the parent has deleted already are
+// no longer among its children.
+void CharacterObject::DeleteBalloons() {
+    GameObject* parent = Parent();
+    if (parent == nullptr) return;
+    for (ManagedBalloon* balloon : balloons_.StackingList()) {
+        GameObject* node = static_cast<BalloonObject*>(balloon);
+        const std::vector<GameObject*>& siblings = parent->Children();
+        if (std::find(siblings.begin(), siblings.end(), node) != siblings.end()) delete node;
+    }
+}
+
+ManagedBalloon* CharacterObject::MakeBalloon() {
+    auto* balloon = new BalloonObject(nullptr, *this);
+    // Placed by z as it goes in; no re-sort is queued.
+    balloon->GameObject::SetZ(GameObject::GetZ() + BalloonZOffset);
+    balloon->InsertIntoParent(Parent());
+    return balloon;
+}
+
 // Made hidden, owned by the character's window, once the Config is read.
 void CharacterObject::MakeAboutDialog() {
     Marl::Gui::Widget* widget = OwnWidget();
     HWND window = widget != nullptr ? widget->Handle() : nullptr;
     about_ = AboutSourceOf(info_, &data_->Assets(), window);
+    // The box makes its window, frame and OK button itself.
     aboutBox_ = std::make_unique<AboutDialogBoxWindow>(&about_);
-    aboutBox_->Create(window, nullptr);
 }
 
 void CharacterObject::ShowAboutDialog() {
@@ -151,7 +182,10 @@ void CharacterObject::UpdateLogic() {
             RestackWindows();
         }
     }
-    if (active_) PickEvent();
+    if (active_) {
+        PickEvent();
+        balloons_.FlushBalloonCalls();
+    }
     PublishVariables();
     if (followTarget_ != nullptr) {
         followCounter_ = 1;
@@ -227,9 +261,26 @@ bool CharacterObject::IsTransparentAt(Marl::Graphics::Point p) {
 
 // ---- Group operations ----
 
-void CharacterObject::SetScale(double scale) { ViewObject::SetScale(std::max(0.0, scale)); }
-void CharacterObject::SetAlpha(double alpha) { ViewObject::SetAlpha(alpha); }
-void CharacterObject::SetZ(double z) { ViewObject::SetZ(z); }
+void CharacterObject::SetScale(double scale) {
+    ViewObject::SetScale(std::max(0.0, scale));
+    balloons_.SetScaleAll(scale);
+}
+
+void CharacterObject::SetAlpha(double alpha) {
+    ViewObject::SetAlpha(alpha);
+    balloons_.SetAlphaAll(alpha);
+}
+
+void CharacterObject::SetZ(double z) {
+    ForEachBalloonView([z](BalloonObject& balloon) { balloon.SetZ(z + BalloonZOffset); });
+    ViewObject::SetZ(z);
+}
+
+void CharacterObject::ForEachBalloonView(const std::function<void(BalloonObject&)>& act) {
+    for (ManagedBalloon* balloon : balloons_.StackingList()) {
+        if (auto* view = dynamic_cast<BalloonObject*>(balloon)) act(*view);
+    }
+}
 
 void CharacterObject::MarkContentStale() {
     contentDrawn_ = false;
@@ -237,12 +288,20 @@ void CharacterObject::MarkContentStale() {
 }
 
 void CharacterObject::Raise() {
+    for (ManagedBalloon* balloon : balloons_.StackingList()) balloon->Raise();
     ViewObject::Raise();
     if (ProcessManagerInstance != nullptr) ProcessManagerInstance->RaiseWindows();
 }
 
-void CharacterObject::SetTopmost() { ViewObject::SetTopmost(); }
-void CharacterObject::SetNotTopmost() { ViewObject::SetNotTopmost(); }
+void CharacterObject::SetTopmost() {
+    ForEachBalloonView([](BalloonObject& balloon) { balloon.SetTopmost(); });
+    ViewObject::SetTopmost();
+}
+
+void CharacterObject::SetNotTopmost() {
+    ViewObject::SetNotTopmost();
+    ForEachBalloonView([](BalloonObject& balloon) { balloon.SetNotTopmost(); });
+}
 
 void CharacterObject::SetOrderX(double x) { order_.SetPosition({x, order_.GetPosition().y}); }
 void CharacterObject::SetOrderY(double y) { order_.SetPosition({order_.GetPosition().x, y}); }
@@ -260,22 +319,26 @@ void CharacterObject::BackIntoDesktop() {
 void CharacterObject::Activate() {
     active_ = true;
     Show();
+    balloons_.ActivateAll();
     followCounter_ = 1;
 }
 
 void CharacterObject::Deactivate() {
     active_ = false;
     Hide();
+    balloons_.DeactivateAll();
 }
 
 void CharacterObject::Mute() {
     sound_.Mute();
     order_.Mute();
+    balloons_.MuteAll();
 }
 
 void CharacterObject::Unmute() {
     sound_.MainPlayer().Unmute();
     order_.Unmute();
+    balloons_.UnmuteAll();
 }
 
 bool CharacterObject::IsMuted() const { return const_cast<Marl::Media::SoundChannel&>(sound_).MainPlayer().IsMuted(); }
@@ -518,13 +581,6 @@ void CharacterObject::RotateImageLayer(const std::wstring& name, double cx, doub
 
 std::wstring CharacterObject::DataDirectory() const {
     return Marl::System::ApplicationDirectory() + L"\\Data\\" + data_->Name();
-}
-
-std::vector<Interpreter::BuiltinCaller::CharacterNames> CharacterObject::RegisteredCharacters() const {
-    std::vector<CharacterNames> names;
-    for (CharacterObject* character : CharacterRegistry::Instance().Characters())
-        names.push_back({character->info_.objectId, character->info_.objectName});
-    return names;
 }
 
 // ---- OrderOwner ----

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "Source/Builtins/ApplicationCaller.h"
 #include "Source/GameComponent/AboutDialogBoxWindow.h"
 #include "Source/GameComponent/AboutSource.h"
+#include "Source/GameComponent/BalloonManager.h"
+#include "Source/GameComponent/BalloonOwner.h"
 #include "Source/GameComponent/CharacterData.h"
 #include "Source/GameComponent/CharacterInfo.h"
 #include "Source/GameComponent/CharacterScopes.h"
@@ -27,12 +30,15 @@ class ScriptRecord;
 
 namespace Vorn::GameComponent {
 
+class BalloonObject;
+
 // One desktop character: a view with its own layered window, its data and
 // saved values, its own interpreter and the order it runs. The frame passes
 // run its queued commands and input, pick one event request, advance the
 // order, follow a drag, check the automatic events and draw.
 class CharacterObject : public ViewObject,
                         public OrderOwner,
+                        public BalloonOwner,
                         public Interpreter::BuiltinCaller,
                         public Builtins::ApplicationCaller {
 public:
@@ -116,6 +122,7 @@ public:
     Interpreter::TokenMap* SavedValues() override { return &data_->ValueStore(); }
     std::wstring GroupID() const override { return info_.groupId; }
     std::wstring ObjectID() const override { return info_.objectId; }
+    std::wstring ObjectName() const override { return info_.objectName; }
     std::vector<Interpreter::BuiltinCaller*> Characters() override;
     std::wstring ParentID() const override;
     void Follow(Interpreter::BuiltinCaller* character) override;
@@ -125,7 +132,7 @@ public:
     std::wstring CharacterName() const override { return data_->Name(); }
     std::wstring DataDirectory() const override;
     MenuManager* Menus() override { return &menus_; }
-    std::vector<CharacterNames> RegisteredCharacters() const override;
+    BalloonManager* Balloons() override { return &balloons_; }
     bool IsCharacterShown() const override { return IsShown(); }
     void ActivateCharacter() override { Activate(); }
     void DeactivateCharacter() override { Deactivate(); }
@@ -165,7 +172,7 @@ public:
     Marl::Media::WaveData* FindSound(const std::wstring& name) override;
     Marl::Gui::CursorHandle FindCursor(const std::wstring& name) override;
     void SetCurrentCursor(Marl::Gui::CursorHandle cursor) override { SetCursorHandle(cursor); }
-    void QueueBalloonCall(const std::wstring&) override {}
+    void QueueBalloonCall(const std::wstring& name) override { balloons_.QueueBalloonCall(name); }
     std::vector<OrderOwner*> RegisteredCharacters() override;
     Marl::Graphics::Point DesktopCursorPosition() override;
     bool RunMenuCommand(int commandId, const CodeRunner& run) override;
@@ -173,6 +180,10 @@ public:
 private:
     void Load();
     void MakeAboutDialog();
+    // A balloon beside the character, just in front of it.
+    ManagedBalloon* MakeBalloon();
+    void DeleteBalloons();
+    void ForEachBalloonView(const std::function<void(BalloonObject&)>& act);
     void RunCode(const Interpreter::TokenList& code);
     void HandlePicked(EventRequest& request);
     GameObject* ReferenceNode() const;
@@ -184,6 +195,7 @@ private:
     const Script::ScriptRecord* initialRecord_ = nullptr;
     ScriptObjectMap objects_;
     OrderObject order_;
+    BalloonManager balloons_;
     GameObject* followTarget_ = nullptr;
     int followCounter_ = 0;
     CharacterScopes scopes_;

@@ -9,8 +9,7 @@ namespace Vorn::GameComponent {
 
 ConditionEventObject::ConditionEventObject(OrderOwner& owner, const Script::ScriptRecord* record)
     : owner_(owner), record_(record), codeLoop_(&owner.Engine()), scope_(L"condition") {
-    interval_.end = 2147483647;
-    interval_.step = 1;
+    interval_.Restart(0, 2147483647);
     if (record_ != nullptr) Start();
 }
 
@@ -21,11 +20,7 @@ void ConditionEventObject::Start() {
     settings_.Read(engine, *record_);
     scope_.SetString(L"FuncName", settings_.funcName);
     owner_.Objects().Register(settings_.funcName, *this);
-    interval_.value = 0;
-    interval_.begin = 0;
-    interval_.end = IntervalFrames(settings_.intervalType);
-    interval_.step = 1;
-    interval_.tick = 0;
+    interval_.Restart(0, IntervalFrames(settings_.intervalType));
     if (settings_.TestCondition()) Fire();
     RunCodeInit(engine, record_);
     codeLoop_.SetRecord(record_);

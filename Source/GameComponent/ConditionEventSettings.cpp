@@ -1,7 +1,6 @@
 #include "Source/GameComponent/ConditionEventSettings.h"
 
 #include "Source/GameComponent/ConfigValues.h"
-#include "Source/GameComponent/HitEventSettings.h"
 #include "Source/GameComponent/NamedConstants.h"
 #include "Source/Interpreter/ScriptEngine.h"
 

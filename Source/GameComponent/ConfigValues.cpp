@@ -39,4 +39,19 @@ std::wstring PickConfigFuncName(Interpreter::ScriptEngine& engine, const Script:
     return engine.PickWeightedFuncName(record.ConfigSlot(slot));
 }
 
+bool TestConfigCondition(Interpreter::ScriptEngine& engine, const Script::ScriptRecord& record, int slot) {
+    if (record.ConfigSlot(slot).empty()) return true;
+    return ReadConfigBool(engine, record, slot);
+}
+
+Interpreter::TokenList CaptureConfigCode(Interpreter::ScriptEngine& engine, const Script::ScriptRecord& record,
+                                         int slot) {
+    const Interpreter::TokenList& code = record.ConfigSlot(slot);
+    if (code.empty()) return {};
+    engine.SetStatement(&code);
+    engine.ResetValuePools();
+    engine.SetCursor(0);
+    return engine.CaptureArgumentTokens();
+}
+
 }  // namespace Vorn::GameComponent

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "Source/Interpreter/TokenList.h"
+
 namespace Vorn::Interpreter {
 class ScriptEngine;
 }
@@ -23,5 +25,11 @@ std::vector<std::wstring> ReadConfigTextList(Interpreter::ScriptEngine& engine, 
                                              int slot);
 // One record name picked at random by weight; "" when none.
 std::wstring PickConfigFuncName(Interpreter::ScriptEngine& engine, const Script::ScriptRecord& record, int slot);
+// A condition key; an empty one is true.
+bool TestConfigCondition(Interpreter::ScriptEngine& engine, const Script::ScriptRecord& record, int slot);
+// A code key with its variables replaced by their values now; empty when
+// the key is.
+Interpreter::TokenList CaptureConfigCode(Interpreter::ScriptEngine& engine, const Script::ScriptRecord& record,
+                                         int slot);
 
 }  // namespace Vorn::GameComponent

@@ -2,20 +2,12 @@
 
 namespace Vorn::GameComponent {
 
-void FrameAnimation::SetCounter(int value, int begin, int end) {
-    counter_.value = value;
-    counter_.begin = begin;
-    counter_.end = end;
-    counter_.step = 1;
-    counter_.tick = 0;
-}
-
 bool FrameAnimation::Start(const Script::RecordSection& lines) {
     seekTarget_ = -1;
-    SetCounter(0, 0, 0);
+    counter_.Restart(0, 0);
     if (lines.lists.empty()) return false;
     EvaluateParamLine(params_, lines.lists[0]);
-    SetCounter(0, 0, params_.duration);
+    counter_.Restart(0, params_.duration);
     return true;
 }
 
@@ -26,7 +18,7 @@ bool FrameAnimation::Advance(const Script::RecordSection& lines) {
     if (next < 0 || next >= static_cast<int>(lines.lists.size())) next = 0;
     int end = counter_.end;
     EvaluateParamLine(params_, lines.lists[static_cast<size_t>(next)]);
-    SetCounter(end, end, end + params_.duration);
+    counter_.Restart(end, end + params_.duration);
     return true;
 }
 
@@ -41,7 +33,7 @@ void FrameAnimation::SeekTo(const Script::RecordSection& lines, int frame) {
         total += candidate.duration;
         if (total > frame) {
             params_ = candidate;
-            SetCounter(frame, frame, total);
+            counter_.Restart(frame, total);
             return;
         }
     }

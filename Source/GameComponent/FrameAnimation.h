@@ -34,8 +34,6 @@ public:
     int SeekTarget() const { return seekTarget_; }
 
 private:
-    void SetCounter(int value, int begin, int end);
-
     FrameParams params_;
     Marl::Counter::RootCounter counter_;
     int seekTarget_ = -1;

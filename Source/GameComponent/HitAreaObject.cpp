@@ -17,6 +17,13 @@ namespace Vorn::GameComponent {
 
 using Marl::Graphics::Rect;
 
+namespace {
+// The area as its Config gives it, before any mirroring.
+ObjectRect ConfigArea(const HitAreaSettings& settings) {
+    return {double(settings.posX), double(settings.posY), double(settings.width), double(settings.height)};
+}
+}  // namespace
+
 HitAreaObject::HitAreaObject(OrderOwner& owner, const Script::ScriptRecord* record)
     : owner_(owner), record_(record), scope_(L"hitArea"), label_(std::make_shared<Marl::Graphics::Image32>(1, 1)) {
     if (record_ != nullptr) Start();
@@ -37,8 +44,7 @@ void HitAreaObject::Start() {
 void HitAreaObject::Update() { OrderScopePush push(owner_.Engine(), scope_); }
 
 ObjectRect HitAreaObject::GetMirroredArea() const {
-    ObjectRect area{double(settings_.posX), double(settings_.posY), double(settings_.width),
-                    double(settings_.height)};
+    ObjectRect area = ConfigArea(settings_);
     const OrderObject& order = owner_.GetOrder();
     int flip = order.Settings().flip;
     Marl::Graphics::Vector2 motion = order.GetMotionSize();
@@ -49,7 +55,7 @@ ObjectRect HitAreaObject::GetMirroredArea() const {
 
 ObjectRect HitAreaObject::GetArea() const {
     if (settings_.flagAutoFlip) return GetMirroredArea();
-    return {double(settings_.posX), double(settings_.posY), double(settings_.width), double(settings_.height)};
+    return ConfigArea(settings_);
 }
 
 bool HitAreaObject::Holds(Marl::Graphics::Vector2 p) const { return RectContainsPoint(GetArea(), p) != IsOutside(); }

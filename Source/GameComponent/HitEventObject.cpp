@@ -16,20 +16,10 @@ namespace Vorn::GameComponent {
 
 using Marl::Graphics::Vector2;
 
-namespace {
-void SetCounter(Marl::Counter::RootCounter& counter, int end) {
-    counter.value = 0;
-    counter.begin = 0;
-    counter.end = end;
-    counter.step = 1;
-    counter.tick = 0;
-}
-}  // namespace
-
 HitEventObject::HitEventObject(OrderOwner& owner, const Script::ScriptRecord* record)
     : owner_(owner), record_(record), codeLoop_(&owner.Engine()), scope_(L"hitEvent") {
-    SetCounter(stroke_, StrokeMoves);
-    SetCounter(window_, StrokeWindowFrames);
+    stroke_.Restart(0, StrokeMoves);
+    window_.Restart(0, StrokeWindowFrames);
     if (record_ != nullptr) Start();
 }
 
@@ -53,8 +43,8 @@ void HitEventObject::Start() {
         Common::ShowFatalError(error.Message());
     }
     lastPoint_ = {};
-    SetCounter(stroke_, StrokeMoves);
-    SetCounter(window_, StrokeWindowFrames);
+    stroke_.Restart(0, StrokeMoves);
+    window_.Restart(0, StrokeWindowFrames);
 
     RunCodeInit(engine, record_);
     codeLoop_.SetRecord(record_);

@@ -56,19 +56,4 @@ Interpreter::TokenList HitEventSettings::CaptureOnEvent() const {
     return CaptureConfigCode(*engine, *config, 13);
 }
 
-bool TestConfigCondition(Interpreter::ScriptEngine& engine, const Script::ScriptRecord& record, int slot) {
-    if (record.ConfigSlot(slot).empty()) return true;
-    return ReadConfigBool(engine, record, slot);
-}
-
-Interpreter::TokenList CaptureConfigCode(Interpreter::ScriptEngine& engine, const Script::ScriptRecord& record,
-                                         int slot) {
-    const Interpreter::TokenList& code = record.ConfigSlot(slot);
-    if (code.empty()) return {};
-    engine.SetStatement(&code);
-    engine.ResetValuePools();
-    engine.SetCursor(0);
-    return engine.CaptureArgumentTokens();
-}
-
 }  // namespace Vorn::GameComponent

@@ -56,9 +56,4 @@ struct HitEventSettings {
     Interpreter::TokenList CaptureOnEvent() const;
 };
 
-// Shared by hit and condition events: an empty condition is true.
-bool TestConfigCondition(Interpreter::ScriptEngine& engine, const Script::ScriptRecord& record, int slot);
-Interpreter::TokenList CaptureConfigCode(Interpreter::ScriptEngine& engine, const Script::ScriptRecord& record,
-                                         int slot);
-
 }  // namespace Vorn::GameComponent

@@ -1,5 +1,6 @@
 #include "Source/GameComponent/ScriptObject.h"
 
+#include "Framework/Text/TextAt.h"
 #include "Source/GameComponent/ScriptObjectMap.h"
 
 namespace Vorn::GameComponent {
@@ -8,8 +9,7 @@ const std::wstring& ScriptObjectScopeName(int kind) {
     static const std::wstring names[] = {L"",         L"",          L"order",     L"motion",
                                          L"imgLayer", L"hitArea",   L"hitEvent",  L"condition",
                                          L"balloonOrder", L"balloonMotion", L"balloonImgLayer", L"textLayer"};
-    static const std::wstring none;
-    return kind >= 2 && kind <= 11 ? names[kind] : none;
+    return Marl::Text::TextAt(names, kind);
 }
 
 ScriptObject::~ScriptObject() {

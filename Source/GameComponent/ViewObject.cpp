@@ -256,7 +256,9 @@ void ViewObject::RestackWindows() {
 void ViewObject::Hide() {
     GameObject::Hide();
     if (widgetInUse_ != nullptr) {
-        Marl::Graphics::FillRect(widgetInUse_, {0, 0, widgetInUse_->Width(), widgetInUse_->Height()}, 0);
+        // The back buffer itself: its rows may be wider than the window.
+        Marl::Graphics::PaintDevice* buffer = widgetInUse_->DrawingSurface();
+        if (buffer != nullptr) Marl::Graphics::FillRect(buffer, buffer->GetBounds(), 0);
         widgetInUse_->Repaint();
     }
     Invalidate();

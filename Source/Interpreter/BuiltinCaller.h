@@ -34,6 +34,8 @@ public:
     // The INITIAL_REG ids that posted commands and docking match, exactly.
     virtual std::wstring GroupID() const { return {}; }
     virtual std::wstring ObjectID() const { return {}; }
+    // The INITIAL_REG ObjectName, which menus list the character by.
+    virtual std::wstring ObjectName() const { return {}; }
     // Every registered character in creation order, this one included, as
     // the same objects that the lookup gives (docking skips the caller by
     // identity).
@@ -113,14 +115,6 @@ public:
 
     // The character's balloons; null leaves the balloon built-ins inert.
     virtual GameComponent::BalloonManager* Balloons() { return nullptr; }
-
-    struct CharacterNames {
-        std::wstring objectId;
-        std::wstring objectName;
-    };
-    // The ObjectID and ObjectName of every registered character, in
-    // registration order.
-    virtual std::vector<CharacterNames> RegisteredCharacters() const { return {}; }
 };
 
 using CallerLookup = BuiltinCaller* (*)(const ScriptEngine& engine);

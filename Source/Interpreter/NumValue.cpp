@@ -29,6 +29,12 @@ std::wstring NumValue::ToString() const { return Marl::Text::IntToString(ToInt()
 bool NumValue::ToBool() const { return value_ != 0.0; }  // NaN is true
 
 namespace {
+double NonZeroNumber(const Value& right) {
+    double divisor = right.ToNumber();
+    if (divisor == 0.0) throw ScriptException(DivisionByZeroMessage);
+    return divisor;
+}
+
 int NonZeroInt(const Value& right) {
     int divisor = right.ToInt();
     if (divisor == 0) throw ScriptException(DivisionByZeroMessage);
@@ -47,11 +53,7 @@ Value* NumValue::BinaryOperation(ScriptEngine& engine, const Token& op, Value& r
     case OP_ADD: return engine.MakeNumValue(value_ + right.ToNumber());
     case OP_SUBTRACT: return engine.MakeNumValue(value_ - right.ToNumber());
     case OP_MULTIPLY: return engine.MakeNumValue(value_ * right.ToNumber());
-    case OP_DIVIDE: {
-        double divisor = right.ToNumber();
-        if (divisor == 0.0) throw ScriptException(DivisionByZeroMessage);
-        return engine.MakeNumValue(value_ / divisor);
-    }
+    case OP_DIVIDE: return engine.MakeNumValue(value_ / NonZeroNumber(right));
     case OP_REMAINDER: {
         int divisor = NonZeroInt(right);
         return engine.MakeNumValue(Remainder(ToInt(), divisor));
@@ -67,9 +69,7 @@ Value* NumValue::BinaryOperation(ScriptEngine& engine, const Token& op, Value& r
     case OP_MULTIPLY_ASSIGN: CheckWritable(); value_ *= right.ToNumber(); return this;
     case OP_DIVIDE_ASSIGN: {
         CheckWritable();
-        double divisor = right.ToNumber();
-        if (divisor == 0.0) throw ScriptException(DivisionByZeroMessage);
-        value_ /= divisor;
+        value_ /= NonZeroNumber(right);
         return this;
     }
     case OP_REMAINDER_ASSIGN: {

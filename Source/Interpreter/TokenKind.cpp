@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "Framework/Text/TextAt.h"
+
 namespace Vorn::Interpreter {
 
 namespace {
@@ -30,9 +32,7 @@ const std::array<std::wstring, TokenKindCount>& NameTable() {
 }  // namespace
 
 const std::wstring& TokenKindName(int kind) {
-    static const std::wstring none;
-    if (kind < 0 || kind >= TokenKindCount) return none;
-    return NameTable()[static_cast<size_t>(kind)];
+    return Marl::Text::TextAt(NameTable(), kind);
 }
 
 bool IsKeywordKind(int kind) {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "Framework/Text/TextAt.h"
+
 namespace Vorn::Script {
 
 namespace {
@@ -18,9 +20,7 @@ const std::array<std::wstring, RecordKindCount>& KindNames() {
 }  // namespace
 
 const std::wstring& RecordKindName(int kind) {
-    static const std::wstring none;
-    if (kind < 0 || kind >= RecordKindCount) return none;
-    return KindNames()[static_cast<size_t>(kind)];
+    return Marl::Text::TextAt(KindNames(), kind);
 }
 
 int RecordKindOf(const std::wstring& text) {

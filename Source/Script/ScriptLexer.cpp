@@ -4,6 +4,7 @@
 
 #include "Framework/Text/Text.h"
 #include "Source/Interpreter/ScriptException.h"
+#include "Source/Interpreter/ValueMessages.h"
 
 namespace Vorn::Script {
 
@@ -11,7 +12,6 @@ using namespace Vorn::Interpreter;
 
 namespace {
 
-const wchar_t* const BadValueMessage = L"不正な値が設定されています。";
 const wchar_t* const UnterminatedStringSuffix = L"で閉じられていない文字列があります。";
 
 bool IsLetter(wchar_t c) {
@@ -71,7 +71,7 @@ void ScriptLexer::Run(const std::wstring& text) {
             continue;
         size_t start = position_;
         while (position_ < text_.size() && IsBlank(text_[position_])) ++position_;
-        if (position_ == start) throw ScriptException(BadValueMessage);
+        if (position_ == start) throw ScriptException(InvalidValueMessage);
     }
 }
 
@@ -83,12 +83,24 @@ bool ScriptLexer::StartsWith(const std::wstring& spelling) const {
     return text_.compare(position_, spelling.size(), spelling) == 0;
 }
 
+int ScriptLexer::SpelledKindHere(int first, int last) const {
+    for (int kind = first; kind <= last; ++kind) {
+        if (StartsWith(TokenKindName(kind))) return kind;
+    }
+    return -1;
+}
+
+void ScriptLexer::TakeSpelling(int kind) {
+    const std::wstring& spelling = TokenKindName(kind);
+    tokens_.emplace_back(kind, spelling);
+    position_ += spelling.size();
+}
+
 bool ScriptLexer::TakeKeyword() {
     for (int kind = FirstKeywordKind; kind <= LastKeywordKind; ++kind) {
         const std::wstring& name = TokenKindName(kind);
         if (!StartsWith(name) || IsNameChar(At(position_ + name.size()))) continue;
-        tokens_.emplace_back(kind, name);
-        position_ += name.size();
+        TakeSpelling(kind);
         return true;
     }
     return false;
@@ -143,18 +155,14 @@ bool ScriptLexer::TakeNumber() {
 }
 
 bool ScriptLexer::TakeOperator() {
-    for (int kind = FirstOperatorKind; kind <= LastOperatorKind; ++kind) {
-        const std::wstring& spelling = TokenKindName(kind);
-        if (!StartsWith(spelling)) continue;
-        if (kind == OP_ADD || kind == OP_SUBTRACT) {
-            AddSign(spelling[0]);
-        } else {
-            tokens_.emplace_back(kind, spelling);
-            position_ += spelling.size();
-        }
-        return true;
+    const int kind = SpelledKindHere(FirstOperatorKind, LastOperatorKind);
+    if (kind < 0) return false;
+    if (kind == OP_ADD || kind == OP_SUBTRACT) {
+        AddSign(TokenKindName(kind)[0]);
+    } else {
+        TakeSpelling(kind);
     }
-    return false;
+    return true;
 }
 
 void ScriptLexer::AddSign(wchar_t sign) {
@@ -180,14 +188,10 @@ void ScriptLexer::AddSign(wchar_t sign) {
 }
 
 bool ScriptLexer::TakeSeparator() {
-    for (int kind = FirstSeparatorKind; kind <= LastSeparatorKind; ++kind) {
-        const std::wstring& spelling = TokenKindName(kind);
-        if (!StartsWith(spelling)) continue;
-        tokens_.emplace_back(kind, spelling);
-        position_ += spelling.size();
-        return true;
-    }
-    return false;
+    const int kind = SpelledKindHere(FirstSeparatorKind, LastSeparatorKind);
+    if (kind < 0) return false;
+    TakeSpelling(kind);
+    return true;
 }
 
 bool ScriptLexer::TakeString() {

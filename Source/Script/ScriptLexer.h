@@ -27,6 +27,10 @@ private:
     bool TakeSeparator();
     bool TakeString();
     void AddSign(wchar_t sign);
+    // The first kind from first to last whose spelling starts here; -1 if none.
+    int SpelledKindHere(int first, int last) const;
+    // Appends a token of that kind, spelled as the kind, and steps past it.
+    void TakeSpelling(int kind);
     bool StartsWith(const std::wstring& spelling) const;
     wchar_t At(size_t index) const;
 

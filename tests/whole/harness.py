@@ -22,7 +22,8 @@ def wine_env(lang):
     env = dict(os.environ)
     env.setdefault("WINEPREFIX", os.path.join(BUILD, "wineprefix"))
     env.setdefault("WINEDEBUG", "-all")
-    env["WINEDLLOVERRIDES"] = "mscoree,mshtml=;winemenubuilder.exe=d"
+    # No debugger: a crashing program ends at once instead of hanging the test.
+    env["WINEDLLOVERRIDES"] = "mscoree,mshtml=;winemenubuilder.exe=d;winedbg.exe=d"
     env["LANG"] = lang
     return env
 
@@ -131,3 +132,37 @@ class WholeProgramTest(unittest.TestCase):
                 except subprocess.TimeoutExpired:
                     p.kill()
                     p.wait()
+
+
+PARAMTOOL = os.path.join(BUILD, "tests", "paramtool.exe")
+
+
+def windows_path(path):
+    """The Wine path of a file of this machine."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+def write_params(path, text):
+    """Writes a character's scrambled ".param" file holding text."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    done = subprocess.run(["wine", PARAMTOOL, "write", windows_path(path), text], env=wine_env("C.UTF-8"),
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+    if done.returncode != 0:
+        raise RuntimeError("paramtool could not write " + path)
+
+
+def read_params(path):
+    """The text of a character's ".param" file, or None when there is none."""
+    if not os.path.exists(path):
+        return None
+    done = subprocess.run(["wine", PARAMTOOL, "read", windows_path(path)], env=wine_env("C.UTF-8"),
+                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=60)
+    return done.stdout.decode("utf-8", "replace") if done.returncode == 0 else None
+
+
+def pixel(path, x, y):
+    """(r, g, b) of one screenshot pixel, through ImageMagick's text form."""
+    out = subprocess.run(["convert", path, "-crop", "1x1+%d+%d" % (x, y), "-depth", "8", "txt:-"],
+                         check=True, stdout=subprocess.PIPE).stdout.decode()
+    values = out.splitlines()[-1].split("(")[1].split(")")[0].split(",")
+    return tuple(int(float(v)) for v in values[:3])

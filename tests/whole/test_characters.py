@@ -19,14 +19,6 @@ LANTERN_RECT = (152, 172, 248, 300)
 LANTERN_BAND = (60, 40, 25)
 
 
-def pixel(path, x, y):
-    """(r, g, b) of one screenshot pixel, through ImageMagick's text form."""
-    out = subprocess.run(["convert", path, "-crop", "1x1+%d+%d" % (x, y), "-depth", "8", "txt:-"],
-                         check=True, stdout=subprocess.PIPE).stdout.decode()
-    values = out.splitlines()[-1].split("(")[1].split(")")[0].split(",")
-    return tuple(int(float(v)) for v in values[:3])
-
-
 def visible_objects():
     return [w for w in harness.windows_titled(OBJECT_TITLE) if w.visible]
 
@@ -44,11 +36,11 @@ class CharacterTests(harness.WholeProgramTest):
         with tempfile.TemporaryDirectory() as tmp:
             shot = harness.screenshot(os.path.join(os.environ.get("LM_SHOT_DIR", tmp), "moth.png"))
             left, top = MOTH_RECT[0], MOTH_RECT[1]
-            body = pixel(shot, left + 63, top + 66)
+            body = harness.pixel(shot, left + 63, top + 66)
             for got, want in zip(body, MOTH_BODY):
                 self.assertLessEqual(abs(got - want), 3, body)
             # The lantern's wooden cap band.
-            band = pixel(shot, LANTERN_RECT[0] + 48, LANTERN_RECT[1] + 17)
+            band = harness.pixel(shot, LANTERN_RECT[0] + 48, LANTERN_RECT[1] + 17)
             for got, want in zip(band, LANTERN_BAND):
                 self.assertLessEqual(abs(got - want), 3, band)
 

@@ -75,6 +75,23 @@ TEST(RootCounter, OneTickServesBothDirections) {
     EXPECT_EQ(c.tick, 0);
 }
 
+TEST(RootCounter, RestartCountsByOneFromTheNewBegin) {
+    RootCounter c = Make(9, 0, -3, 2);
+    c.tick = 2;
+    c.Restart(4, 6);
+    EXPECT_EQ(c.Value(), 4);
+    EXPECT_TRUE(c.AtBegin());
+    EXPECT_EQ(c.end, 6);
+    EXPECT_EQ(c.step, 1);
+    EXPECT_EQ(c.tick, 0);
+    std::vector<int> values;
+    for (int i = 0; i < 3; ++i) {
+        c.StepToEnd();
+        values.push_back(c.Value());
+    }
+    EXPECT_EQ(values, (std::vector<int>{5, 6, 6}));
+}
+
 TEST(RootCounter, ValueOutsideBoundsSnapsBackOnSlowStep) {
     RootCounter c = Make(0, 10, -3, 20);
     c.StepToEnd();

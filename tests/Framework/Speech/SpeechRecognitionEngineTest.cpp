@@ -4,44 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "Framework/System/ApplicationDirectory.h"
+#include "support/SpeechStandIn.h"
 
 using Marl::Speech::Recognition::CopyTextSafely;
 using Marl::Speech::Recognition::SpeechRecognitionEngine;
-
-namespace {
-
-std::wstring StubPath(const wchar_t* variant) {
-    return Marl::System::ApplicationDirectory() + L"\\speech-" + variant + L"\\SpeechRecognition\\JuliusLib_Win32.dll";
-}
-
-// Holds the stand-in library loaded on its own, so that its record of calls
-// outlives the engine's FreeLibrary.
-class StandIn {
-public:
-    explicit StandIn(const wchar_t* variant = L"full") : module_(LoadLibraryW(StubPath(variant).c_str())) {}
-    ~StandIn() {
-        if (module_) FreeLibrary(module_);
-    }
-    bool Loaded() const { return module_ != nullptr; }
-    std::wstring Calls() const { return Get<const wchar_t* (*)()>("StubCalls")(); }
-    void Reset(bool initialize = true, bool start = true) const { Get<void (*)(bool, bool)>("StubReset")(initialize, start); }
-    bool Deliver(const wchar_t* text, WPARAM code = 12) const {
-        return Get<bool (*)(const wchar_t*, WPARAM)>("StubDeliver")(text, code);
-    }
-
-private:
-    template <class F>
-    F Get(const char* name) const {
-        return reinterpret_cast<F>(GetProcAddress(module_, name));
-    }
-    HMODULE module_;
-};
-
-}  // namespace
+using TestSupport::SpeechStubPath;
+using StandIn = TestSupport::SpeechStandIn;
 
 TEST(SpeechRecognitionEngine, WithoutTheLibraryNothingRunsAndNoTextArrives) {
-    SpeechRecognitionEngine engine(StubPath(L"missing"));
+    SpeechRecognitionEngine engine(SpeechStubPath(L"missing"));
     EXPECT_EQ(engine.module, nullptr);
     EXPECT_FALSE(engine.InitializeRecognizer(L"C:\\x.jconf"));
     EXPECT_FALSE(engine.Start());
@@ -53,7 +24,7 @@ TEST(SpeechRecognitionEngine, WithoutTheLibraryNothingRunsAndNoTextArrives) {
 TEST(SpeechRecognitionEngine, ALibraryWithoutItsExportsIsLetGo) {
     StandIn standIn(L"noexports");
     ASSERT_TRUE(standIn.Loaded());
-    SpeechRecognitionEngine engine(StubPath(L"noexports"));
+    SpeechRecognitionEngine engine(SpeechStubPath(L"noexports"));
     EXPECT_EQ(engine.module, nullptr);
     EXPECT_EQ(engine.recognizer, nullptr);
     EXPECT_FALSE(engine.Start());
@@ -63,7 +34,7 @@ TEST(SpeechRecognitionEngine, StartsOnceTakesTextsInOrderAndStops) {
     StandIn standIn;
     ASSERT_TRUE(standIn.Loaded());
     standIn.Reset();
-    SpeechRecognitionEngine engine(StubPath(L"full"));
+    SpeechRecognitionEngine engine(SpeechStubPath(L"full"));
     ASSERT_TRUE(engine.InitializeRecognizer(L"C:\\SpeechRecognition\\dictation\\main.jconf"));
     EXPECT_EQ(standIn.Calls(), L"create|SetTextOption()|Initialize(C:\\SpeechRecognition\\dictation\\main.jconf)");
 
@@ -93,7 +64,7 @@ TEST(SpeechRecognitionEngine, AFailedInitialisationReleasesTheLibraryOnce) {
     ASSERT_TRUE(standIn.Loaded());
     standIn.Reset(false, true);
     {
-        SpeechRecognitionEngine engine(StubPath(L"full"));
+        SpeechRecognitionEngine engine(SpeechStubPath(L"full"));
         EXPECT_FALSE(engine.InitializeRecognizer(L"cfg"));
         EXPECT_EQ(engine.module, nullptr);
         EXPECT_EQ(engine.recognizer, nullptr);
@@ -106,7 +77,7 @@ TEST(SpeechRecognitionEngine, AForeignPointerIsReadWithoutFaulting) {
     StandIn standIn;
     ASSERT_TRUE(standIn.Loaded());
     standIn.Reset();
-    SpeechRecognitionEngine engine(StubPath(L"full"));
+    SpeechRecognitionEngine engine(SpeechStubPath(L"full"));
     ASSERT_TRUE(engine.InitializeRecognizer(L"cfg"));
     ASSERT_TRUE(engine.Start());
     SendMessageW(engine.ResultWindow(), WM_APP + 6, 12, 0x10);

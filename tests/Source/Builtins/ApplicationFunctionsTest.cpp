@@ -13,7 +13,6 @@
 #include "Framework/Graphics/Image32.h"
 #include "Framework/IO/AssetStore.h"
 #include "Framework/Speech/SpeechRecognitionEngine.h"
-#include "Framework/System/ApplicationDirectory.h"
 #include "Framework/System/Shutdown.h"
 #include "Source/Builtins/ApplicationCaller.h"
 #include "Source/Builtins/SystemFunctions.h"
@@ -22,21 +21,20 @@
 #include "Source/Interpreter/BuiltinCaller.h"
 #include "Source/Interpreter/BuiltinTable.h"
 #include "support/FakeSystemActions.h"
+#include "support/SpeechStandIn.h"
 #include "support/TempFolder.h"
 #include "support/TgaBytes.h"
 
 using namespace BuiltinsTest;
 using Marl::Speech::Recognition::SpeechRecognitionEngine;
+using TestSupport::SpeechStubPath;
+using StandIn = TestSupport::SpeechStandIn;
 using Vorn::Interpreter::BuiltinCaller;
 using Vorn::Interpreter::ScriptEngine;
 using Vorn::Interpreter::TokenList;
 using Vorn::Interpreter::Value;
 
 namespace {
-
-std::wstring Unclosed(const wchar_t* name) {
-    return L"呼び出された命令" + std::wstring(name) + L"が')'で閉じられていません。";
-}
 
 // Expression -> outcome, where the outcome may be a built message.
 using Cases = std::vector<std::pair<std::wstring, std::wstring>>;
@@ -182,29 +180,6 @@ TEST_F(ExitFunction, WithoutTheCharactersSideOnlyTheFlagIsSet) {
 
 namespace {
 
-std::wstring StubPath(const wchar_t* variant) {
-    return Marl::System::ApplicationDirectory() + L"\\speech-" + variant + L"\\SpeechRecognition\\JuliusLib_Win32.dll";
-}
-
-// The stand-in recogniser, loaded on its own to reach its test exports.
-class StandIn {
-public:
-    StandIn() : module_(LoadLibraryW(StubPath(L"full").c_str())) {}
-    ~StandIn() {
-        if (module_) FreeLibrary(module_);
-    }
-    bool Loaded() const { return module_ != nullptr; }
-    void Reset() const { Get<void (*)(bool, bool)>("StubReset")(true, true); }
-    bool Deliver(const wchar_t* text) const { return Get<bool (*)(const wchar_t*, WPARAM)>("StubDeliver")(text, 12); }
-
-private:
-    template <class F>
-    F Get(const char* name) const {
-        return reinterpret_cast<F>(GetProcAddress(module_, name));
-    }
-    HMODULE module_;
-};
-
 class Speech : public BuiltinFixture {
 protected:
     void TearDown() override {
@@ -220,7 +195,7 @@ protected:
 }  // namespace
 
 TEST_F(Speech, WithoutTheRecogniserNothingStarts) {
-    SpeechRecognitionEngine missing(StubPath(L"missing"));
+    SpeechRecognitionEngine missing(SpeechStubPath(L"missing"));
     Vorn::Builtins::SetSpeechEngine(&missing);
     const Cases cases = {
         {L"StartSpeechRecognition()", L"bool false"},
@@ -241,7 +216,7 @@ TEST_F(Speech, StartsOnceStopsAndStartsAgain) {
     StandIn standIn;
     ASSERT_TRUE(standIn.Loaded());
     standIn.Reset();
-    SpeechRecognitionEngine recogniser(StubPath(L"full"));
+    SpeechRecognitionEngine recogniser(SpeechStubPath(L"full"));
     ASSERT_TRUE(recogniser.InitializeRecognizer(L"C:\\SpeechRecognition\\dictation\\main.jconf"));
     Vorn::Builtins::SetSpeechEngine(&recogniser);
     const Expectation cases[] = {
@@ -264,7 +239,7 @@ TEST_F(Speech, ARecognisedTextIsSeenInExactlyOneFrame) {
     StandIn standIn;
     ASSERT_TRUE(standIn.Loaded());
     standIn.Reset();
-    SpeechRecognitionEngine recogniser(StubPath(L"full"));
+    SpeechRecognitionEngine recogniser(SpeechStubPath(L"full"));
     ASSERT_TRUE(recogniser.InitializeRecognizer(L"C:\\SpeechRecognition\\dictation\\main.jconf"));
     Vorn::Builtins::SetSpeechEngine(&recogniser);
     ASSERT_EQ(Eval(L"StartSpeechRecognition()"), L"bool true");

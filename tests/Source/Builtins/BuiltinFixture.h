@@ -37,6 +37,10 @@ protected:
         for (const Expectation& c : cases)
             EXPECT_EQ(Outcome(c.expression), c.expected) << testing::PrintToString(std::wstring(c.expression));
     }
+    // The message of a call to that built-in whose ')' is missing.
+    static std::wstring Unclosed(const std::wstring& name) {
+        return L"呼び出された命令" + name + L"が')'で閉じられていません。";
+    }
     // Runs the lines as one statement list.
     void Run(const std::vector<std::wstring>& lines);
 

@@ -111,6 +111,11 @@ TEST_F(BuiltinNames, TheTableHoldsWholeFamiliesOfKnownNames) {
     EXPECT_EQ(registered, inWholeFamilies);
 }
 
+TEST_F(BuiltinNames, BalloonsAndTextLayersAreAllThere) {
+    for (const std::wstring& name : Families[5].names)
+        EXPECT_NE(FindBuiltin(name), Builtins().end()) << testing::PrintToString(name);
+}
+
 TEST_F(BuiltinNames, ConversionsMathsTimeAndStringsAreAllThere) {
     for (const std::wstring& name : Families[0].names)
         EXPECT_NE(FindBuiltin(name), Builtins().end()) << testing::PrintToString(name);

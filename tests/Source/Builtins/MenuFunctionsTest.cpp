@@ -18,17 +18,34 @@ using Vorn::GameComponent::MenuManager;
 
 namespace {
 
+// A registered character as the menu built-ins list it.
+class NamedCharacter : public BuiltinCaller {
+public:
+    NamedCharacter(std::wstring objectId, std::wstring objectName)
+        : objectId(std::move(objectId)), objectName(std::move(objectName)) {}
+    void QueueCommand(TokenList) override {}
+    std::wstring ObjectID() const override { return objectId; }
+    std::wstring ObjectName() const override { return objectName; }
+
+    std::wstring objectId;
+    std::wstring objectName;
+};
+
 // A character with real menus, a popup flag and a registry of its own.
 class FakeCharacter : public BuiltinCaller {
 public:
     void QueueCommand(TokenList call) override { queued.push_back(std::move(call)); }
     MenuManager* Menus() override { return &menus; }
     bool IsPopupMenuVisible() const override { return popupVisible; }
-    std::vector<CharacterNames> RegisteredCharacters() const override { return registered; }
+    std::vector<BuiltinCaller*> Characters() override {
+        std::vector<BuiltinCaller*> characters;
+        for (NamedCharacter& character : registered) characters.push_back(&character);
+        return characters;
+    }
 
     MenuManager menus;
     bool popupVisible = false;
-    std::vector<CharacterNames> registered;
+    std::vector<NamedCharacter> registered;
     std::vector<TokenList> queued;
 };
 
@@ -51,8 +68,6 @@ const wchar_t* const MenuNames[] = {
     L"RemoveAllMenuItem", L"EnableMenuItem", L"DisableMenuItem", L"CheckMenuItem", L"UncheckMenuItem",
     L"CheckMenuGroupItem", L"IndexOfMenuItem", L"AddMenuObjectNames",
 };
-
-std::wstring Unclosed(const std::wstring& name) { return L"呼び出された命令" + name + L"が')'で閉じられていません。"; }
 
 class MenuFunctions : public BuiltinFixture {
 protected:

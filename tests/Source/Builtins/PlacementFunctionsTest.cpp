@@ -80,7 +80,6 @@ const wchar_t* const NoArgumentNames[] = {
     L"IsMuted", L"Unmute", L"Mute", L"IsTopmost", L"SetTopmost", L"SetNoTopmost",
 };
 
-std::wstring Unclosed(const std::wstring& name) { return L"呼び出された命令" + name + L"が')'で閉じられていません。"; }
 std::wstring Syntax(const std::wstring& name) { return L"呼び出された命令" + name + L"の記述が不正です。"; }
 
 class PlacementFunctions : public BuiltinFixture {

@@ -19,8 +19,6 @@ using Vorn::GameComponent::CharacterObject;
 
 namespace {
 
-const std::wstring Unclosed(const std::wstring& name) { return L"呼び出された命令" + name + L"が')'で閉じられていません。"; }
-
 class ScriptFunctions : public BuiltinFixture {
 protected:
     // Texts with backslashes reach scripts through variables.

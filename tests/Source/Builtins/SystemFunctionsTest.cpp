@@ -27,8 +27,6 @@ protected:
     TestSupport::FakeSystemActions actions;
 };
 
-std::wstring Unclosed(const std::wstring& name) { return L"呼び出された命令" + name + L"が')'で閉じられていません。"; }
-
 }  // namespace
 
 TEST_F(SystemActionsTest, DisplayPowerIsBroadcast) {

@@ -78,7 +78,29 @@ FlagUnderline = 2 > 1
         {"unknownStyle", "SetTextStyle(\"nowhere\")"},
         {"speedZero", "SetSpeed(0)\n\"abc\""},
         {"cleared", "SetSpeed(600)\n\"Hi\"\nClearText()"},
+        {"oddSizes", "SetSpeed(600)\nSetFontSize(0)\n\"ab\"\nSetFontSize(-5)\n\"cd\""},
     };
+    // The functions do nothing in CodeInit and CodeLoop: no line is typed
+    // there.
+    text += R"(<FUNC_TEXT_LAYER_REG>
+<SET_CONFIG>
+FuncName = coded
+Width = 240
+Height = 60
+</SET_CONFIG>
+<SET_CODE_INIT>
+Open()
+ClearText()
+</SET_CODE_INIT>
+<SET_CODE_LOOP>
+Close()
+ClearText()
+</SET_CODE_LOOP>
+<SET_TEXT>
+"x"
+</SET_TEXT>
+</FUNC_TEXT_LAYER_REG>
+)";
     for (const auto& [name, lines] : layers) {
         text += std::string("<FUNC_TEXT_LAYER_REG>\n<SET_CONFIG>\nFuncName = ") + name +
                 "\nWidth = 240\nHeight = 60\n</SET_CONFIG>\n<SET_TEXT>\n" + lines + "\n</SET_TEXT>\n</FUNC_TEXT_LAYER_REG>\n";
@@ -405,4 +427,22 @@ TEST_F(TextLayerFunctions, ClearTextEmptiesTheLayerAndHasItDrawnAgain) {
     EXPECT_EQ(typing.TypingState(), TextLayerObject::TypingDone);
     EXPECT_EQ(typing.Box().CountGlyphs(), 0);
     EXPECT_GT(balloon.staleMarks, typed);
+}
+
+TEST_F(TextLayerFunctions, CodeOutsideTheTextLinesChangesNothing) {
+    TextLayerObject layer(&balloon, &engine, &Record(L"coded"));
+    layer.Update();
+    layer.Update();
+    EXPECT_TRUE(balloon.pushed.empty());
+    EXPECT_EQ(layer.Box().CountGlyphs(), 1) << "the code loop cleared nothing";
+}
+
+TEST_F(TextLayerFunctions, ZeroAndNegativeFontSizesStillType) {
+    TextLayerObject layer(&balloon, &engine, &Record(L"oddSizes"));
+    for (int update = 0; update < 4; ++update) layer.Update();
+    EXPECT_EQ(layer.TypingState(), TextLayerObject::TypingDone);
+    EXPECT_EQ(layer.Box().CountGlyphs(), 4);
+    EXPECT_EQ(static_cast<TextLayout*>(layer.Box().ItemAt(1)->AsLayout())->Font().font.lfHeight > 0, true)
+        << "a negative size asks for the cell height";
+    layer.Draw();
 }

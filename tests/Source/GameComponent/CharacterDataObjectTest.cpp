@@ -3,34 +3,23 @@
 #include <gtest/gtest.h>
 
 #include "RecordFixture.h"
-#include "Source/GameComponent/StoreLocation.h"
+#include "TempStore.h"
 #include "Source/Script/RecordKind.h"
 #include "support/TempFolder.h"
+#include "support/ThrowingFatalErrors.h"
 
 using namespace Vorn::GameComponent;
-using RecordTest::FatalShown;
+using StoreTest::TempStore;
+using TestSupport::FatalShown;
 
 namespace {
-
-class TempStore : public StoreLocation {
-public:
-    explicit TempStore(const TestSupport::TempFolder& root) : root_(root) { SetStoreLocation(this); }
-    ~TempStore() override { SetStoreLocation(nullptr); }
-    std::wstring ProgramFolder() override { return root_.Path(); }
-    std::wstring UserFolder() override { return root_.Path(); }
-    bool CanCreateFilesIn(const std::wstring&) override { return true; }
-
-private:
-    const TestSupport::TempFolder& root_;
-};
 
 const char* const Initial =
     "<FUNC_INITIAL_REG>\n<SET_CONFIG>\nFuncName = \"main\"\n</SET_CONFIG>\n</FUNC_INITIAL_REG>\n";
 
 class CharacterDataObject : public testing::Test {
 protected:
-    CharacterDataObject() : store(root) { Vorn::Common::SetFatalErrorHandler(&handler); }
-    ~CharacterDataObject() override { Vorn::Common::SetFatalErrorHandler(nullptr); }
+    CharacterDataObject() : store(root) {}
 
     std::wstring LoadError(const std::wstring& name) {
         try {
@@ -43,7 +32,7 @@ protected:
 
     TestSupport::TempFolder root;
     TempStore store;
-    RecordTest::ThrowingFatalHandler handler;
+    TestSupport::ThrowingFatalErrors fatalErrors;
 };
 
 }  // namespace

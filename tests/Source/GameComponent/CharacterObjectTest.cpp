@@ -8,29 +8,21 @@
 #include <string>
 
 #include "RecordFixture.h"
+#include "TempStore.h"
 #include "Framework/Graphics/Image32.h"
 #include "Framework/Graphics/PixelBuffer.h"
 #include "Framework/Graphics/PixelPrimitives.h"
-#include "Source/GameComponent/StoreLocation.h"
+#include "Source/GameComponent/BalloonObject.h"
+#include "Source/GameComponent/FramePasses.h"
 #include "Source/GameComponent/ZOrderQueue.h"
 #include "support/TempFolder.h"
 #include "support/TgaBytes.h"
+#include "support/ThrowingFatalErrors.h"
 
 using namespace Vorn::GameComponent;
+using StoreTest::TempStore;
 
 namespace {
-
-class TempStore : public StoreLocation {
-public:
-    explicit TempStore(const TestSupport::TempFolder& root) : root_(root) { SetStoreLocation(this); }
-    ~TempStore() override { SetStoreLocation(nullptr); }
-    std::wstring ProgramFolder() override { return root_.Path(); }
-    std::wstring UserFolder() override { return root_.Path(); }
-    bool CanCreateFilesIn(const std::wstring&) override { return true; }
-
-private:
-    const TestSupport::TempFolder& root_;
-};
 
 // A 16 x 16 character at (40, 30) that is picked up by a press on its body
 // and dropped by the next release, wherever that is.
@@ -111,11 +103,10 @@ FuncListEvent = dropped
 
 class CharacterObjectTest : public testing::Test {
 protected:
-    CharacterObjectTest() : store(root) { Vorn::Common::SetFatalErrorHandler(&handler); }
+    CharacterObjectTest() : store(root) {}
     ~CharacterObjectTest() override {
         character.reset();
         DrainZOrderQueue();
-        Vorn::Common::SetFatalErrorHandler(nullptr);
     }
 
     // Writes the character's files (extra Config lines where the text says)
@@ -131,20 +122,13 @@ protected:
     }
 
     // One frame of the frame thread, for this character alone.
-    void Frame() {
-        desktop.UpdateInput();
-        desktop.UpdateLogic();
-        DrainZOrderQueue();
-        desktop.UpdateMotion();
-        desktop.UpdateEvents();
-        desktop.Render();
-    }
+    void Frame() { RunFramePasses(desktop); }
 
     HWND Window() { return character->OwnWidget()->Handle(); }
 
     TestSupport::TempFolder root;
     TempStore store;
-    RecordTest::ThrowingFatalHandler handler;
+    TestSupport::ThrowingFatalErrors fatalErrors;
     GameObject desktop;
     std::unique_ptr<CharacterObject> character;
 };
@@ -233,4 +217,93 @@ TEST_F(CharacterObjectTest, TheAboutPictureIsPremultipliedWhileLoading) {
         character.reset();
         DrainZOrderQueue();
     }
+}
+
+// A second definition file of the same folder gives the character a named
+// balloon besides "#bal00".
+TEST_F(CharacterObjectTest, BalloonsStandBesideTheCharacterAndFollowItsChanges) {
+    root.WriteFile(L"Data\\grabbed\\balloon.func", R"(<FUNC_BALLOON_ORDER_REG>
+<SET_CONFIG>
+FuncName = hello
+BalloonName = "talk"
+FuncNameMotion = "card"
+</SET_CONFIG>
+<SET_TEXT>
+"hi"
+</SET_TEXT>
+</FUNC_BALLOON_ORDER_REG>
+<FUNC_BALLOON_MOTION_REG>
+<SET_CONFIG>
+FuncName = card
+ImageName = "dot.tga"
+</SET_CONFIG>
+<SET_PARAM>
+0, 0, 0, 0, 1, "", ""
+</SET_PARAM>
+</FUNC_BALLOON_MOTION_REG>
+)");
+    CharacterObject& c = Make();
+    BalloonManager* balloons = static_cast<Vorn::Interpreter::BuiltinCaller&>(c).Balloons();
+    ASSERT_NE(balloons, nullptr);
+    ASSERT_EQ(balloons->StackingList().size(), 2u);
+    auto* talk = dynamic_cast<BalloonObject*>(balloons->Single(L"talk"));
+    auto* standard = dynamic_cast<BalloonObject*>(balloons->Single(L""));
+    ASSERT_NE(talk, nullptr);
+    ASSERT_NE(standard, nullptr);
+    EXPECT_EQ(talk->Parent(), &desktop);
+    EXPECT_DOUBLE_EQ(talk->GameObject::GetZ(), c.GameObject::GetZ() + 0.0001);
+
+    c.QueueBalloonCall(L"hello");
+    EXPECT_EQ(balloons->QueuedCallCount(), 1);
+    Frame();
+    EXPECT_EQ(balloons->QueuedCallCount(), 0);
+    EXPECT_NE(talk->Order().Record(), nullptr);
+    EXPECT_EQ(standard->Order().Record(), nullptr);
+
+    c.SetScale(0.5);
+    c.SetAlpha(0.25);
+    c.SetZ(3);
+    c.Mute();
+    c.SetTopmost();
+    c.Deactivate();
+    for (BalloonObject* b : {talk, standard}) {
+        EXPECT_TRUE(b->IsTopmost());
+        EXPECT_DOUBLE_EQ(b->GetScale(), 0.5);
+        EXPECT_DOUBLE_EQ(b->GetAlpha(), 0.25);
+        EXPECT_DOUBLE_EQ(b->GameObject::GetZ(), 3.0001);
+        EXPECT_FALSE(b->IsActivated());
+    }
+    EXPECT_TRUE(talk->Order().Motion().IsMuted());
+    c.Activate();
+    EXPECT_TRUE(talk->IsActivated());
+
+    // They go with their character.
+    character.reset();
+    EXPECT_TRUE(desktop.Children().empty());
+}
+
+namespace {
+
+BOOL CALLBACK CollectAboutBox(HWND w, LPARAM l) {
+    wchar_t name[64] = {};
+    GetClassNameW(w, name, 64);
+    if (std::wstring(name) == L"AboutDialogBoxWindow") ++*reinterpret_cast<int*>(l);
+    return TRUE;
+}
+
+}  // namespace
+
+// The character's About box is the one window made with its OK button: no
+// second, bare window takes its place.
+TEST_F(CharacterObjectTest, TheAboutBoxIsOneWindowWithItsOkButton) {
+    CharacterObject& c = Make();
+    AboutDialogBoxWindow* box = c.AboutDialog();
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->Handle(), nullptr);
+    ASSERT_NE(box->OkButton(), nullptr);
+    EXPECT_EQ(GetParent(box->OkButton()), box->Handle());
+    EXPECT_EQ(GetWindow(box->Handle(), GW_OWNER), Window());
+    int boxes = 0;
+    EnumThreadWindows(GetCurrentThreadId(), &CollectAboutBox, reinterpret_cast<LPARAM>(&boxes));
+    EXPECT_EQ(boxes, 1);
 }

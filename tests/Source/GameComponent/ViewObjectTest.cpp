@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "Source/Common/MainThread.h"
+#include "Framework/Graphics/BufferedImage.h"
+#include "Framework/Graphics/PixelPrimitives.h"
 #include "Framework/System/Desktop.h"
 #include "Source/Common/ApplicationInfo.h"
 #include "Source/GameComponent/MenuRequest.h"
@@ -265,4 +267,21 @@ TEST_F(ViewObjectTest, TheSessionEndRunsOnceForAllViews) {
     SetSessionEndHandler(nullptr);
     SendMessageW(WindowOf(first), WM_ENDSESSION, TRUE, 0);
     EXPECT_EQ(calls, 1);
+}
+
+// The back buffer is wider than the window: hiding clears the window's whole
+// picture in it, every row, not the first rows of the buffer.
+TEST_F(ViewObjectTest, HidingClearsTheWholePictureOfTheWindow) {
+    LoggingView view(&root, L"v", log);
+    view.SetRect(0, 0, 128, 128);
+    Marl::Graphics::BufferedImage* buffer = view.OwnWidget()->BackBuffer();
+    ASSERT_NE(buffer, nullptr);
+    ASSERT_GT(buffer->Width(), 128);
+    Marl::Graphics::FillRect(buffer, buffer->GetBounds(), 0xFF204060u);
+    view.Hide();
+    for (int y : {0, 31, 32, 100, 127}) {
+        for (int x : {0, 64, 127}) {
+            EXPECT_EQ(Marl::Graphics::ReadPixel(buffer, {x, y}), 0u) << x << "," << y;
+        }
+    }
 }

@@ -2,26 +2,20 @@
 #include <gtest/gtest.h>
 
 #include "ScriptFixture.h"
-#include "Source/Common/FatalError.h"
 #include "Source/Interpreter/BuiltinTable.h"
 #include "Source/Script/RecordKind.h"
 #include "Source/Script/RecordRegistry.h"
 #include "Source/Script/RecordSchema.h"
 #include "Source/Script/ScriptNormaliser.h"
 #include "Source/Script/ScriptParser.h"
+#include "support/ThrowingFatalErrors.h"
 
 using namespace InterpreterTest;
 using namespace Vorn::Interpreter;
 using namespace Vorn::Script;
 
 namespace {
-struct FatalShown {
-    std::wstring message;
-};
-class ThrowingFatalHandler : public Vorn::Common::FatalErrorHandler {
-public:
-    [[noreturn]] void Fail(const std::wstring& message) override { throw FatalShown{message}; }
-};
+using TestSupport::FatalShown;
 
 // Records a, b and c, and an order whose Config keys hold the lists picked
 // from (names resolve to record references only in Config values).
@@ -131,8 +125,7 @@ TEST_F(RecordPicks, PickInTheMiddleOfAStatementGivesItBack) {
 }
 
 TEST_F(RecordPicks, AReferenceThatCannotBeMadeIsShownAtOnce) {
-    ThrowingFatalHandler handler;
-    Vorn::Common::SetFatalErrorHandler(&handler);
+    TestSupport::ThrowingFatalErrors fatalErrors;
     ScriptEngine small(2);
     small.SetRegistry(&registry);
     std::wstring shown;
@@ -141,7 +134,6 @@ TEST_F(RecordPicks, AReferenceThatCannotBeMadeIsShownAtOnce) {
     } catch (const FatalShown& fatal) {
         shown = fatal.message;
     }
-    Vorn::Common::SetFatalErrorHandler(nullptr);
     EXPECT_EQ(shown, L"許容量を超えた式があります。");
 }
 

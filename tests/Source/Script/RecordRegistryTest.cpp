@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "Framework/Text/Text.h"
-#include "Source/Common/FatalError.h"
 #include "Source/Interpreter/ScriptException.h"
 #include "Source/Script/RecordSchema.h"
 #include "Source/Script/ScriptNormaliser.h"
@@ -13,22 +12,14 @@
 #include "Source/Script/SectionReader.h"
 #include "Source/Script/TokenDump.h"
 #include "support/TempFolder.h"
+#include "support/ThrowingFatalErrors.h"
 
 using namespace Vorn::Script;
 using Vorn::Interpreter::ScriptException;
 using TestSupport::DumpTokens;
+using TestSupport::FatalShown;
 
 namespace {
-
-struct FatalShown {
-    std::wstring message;
-};
-
-// Records the message of a fatal error and unwinds instead of exiting.
-class ThrowingFatalHandler : public Vorn::Common::FatalErrorHandler {
-public:
-    [[noreturn]] void Fail(const std::wstring& message) override { throw FatalShown{message}; }
-};
 
 // Every record as "index kind name", then its non-empty Config slots by key
 // and its other sections line by line.
@@ -54,9 +45,6 @@ std::wstring DumpRegistry(const RecordRegistry& registry) {
 
 class RecordRegistryTest : public ::testing::Test {
 protected:
-    void SetUp() override { Vorn::Common::SetFatalErrorHandler(&handler_); }
-    void TearDown() override { Vorn::Common::SetFatalErrorHandler(nullptr); }
-
     // Writes each text as a ".func" file, reads it back as lines, and
     // builds a registry from all of them in order.
     void Load(std::initializer_list<const char*> files) {
@@ -81,7 +69,7 @@ protected:
         return L"no error";
     }
 
-    ThrowingFatalHandler handler_;
+    TestSupport::ThrowingFatalErrors fatalErrors_;
     TestSupport::TempFolder folder_;
     std::unique_ptr<RecordRegistry> registry_ = std::make_unique<RecordRegistry>();
 };

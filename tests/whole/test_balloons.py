@@ -1,0 +1,68 @@
+"""The sample lantern's balloon: a click on the lantern opens it beside the
+lantern, and it types its greeting over the following frames."""
+import os
+import subprocess
+import tempfile
+import time
+import unittest
+
+import harness
+from harness import MAIN_TITLE, OBJECT_TITLE
+
+LANTERN = (96, 128)
+BALLOON = (220, 90)
+# The balloon order's PosX and PosY, beside the lantern's top-right corner.
+OFFSET = (96, -40)
+
+
+def ink(path, rect):
+    """Dark pixels inside rect (left, top, right, bottom) of a screenshot:
+    the typed text, the card being light."""
+    left, top, right, bottom = rect
+    out = subprocess.run(["convert", path, "-crop", "%dx%d+%d+%d" % (right - left, bottom - top, left, top),
+                          "-depth", "8", "txt:-"], check=True, stdout=subprocess.PIPE).stdout.decode()
+    n = 0
+    for line in out.splitlines()[1:]:
+        values = line.split("(")[1].split(")")[0].split(",")
+        r, g, b = (int(float(v)) for v in values[:3])
+        n += r + g + b < 300
+    return n
+
+
+class BalloonTests(harness.WholeProgramTest):
+    def shown(self, title, size):
+        return [w for w in harness.windows_titled(title)
+                if w.visible and (w.rect[2] - w.rect[0], w.rect[3] - w.rect[1]) == size]
+
+    def click(self, x, y):
+        subprocess.run(["xdotool", "mousemove", str(x), str(y)], check=True)
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "click", "1"], check=True)
+
+    def test_a_click_on_the_lantern_opens_its_balloon_beside_it_and_it_types(self):
+        folder = harness.ProgramFolder("sample-balloon", harness.SAMPLE_DATA)
+        p = self.start(folder)
+        # The lantern is the main character, whose window has the main title.
+        lanterns = harness.wait_until(lambda: self.shown(MAIN_TITLE, LANTERN), timeout=30)
+        self.assertEqual(len(lanterns), 1, [w.rect for w in harness.windows_titled(MAIN_TITLE)])
+        lantern = lanterns[0].rect
+        self.assertEqual(self.shown(OBJECT_TITLE, BALLOON), [])
+        self.click((lantern[0] + lantern[2]) // 2, (lantern[1] + lantern[3]) // 2)
+        balloons = harness.wait_until(lambda: self.shown(OBJECT_TITLE, BALLOON), timeout=20)
+        self.assertEqual(len(balloons), 1, [w.rect for w in harness.windows_titled(OBJECT_TITLE)])
+        balloon = balloons[0].rect
+        self.assertEqual((balloon[0], balloon[1]), (lantern[0] + OFFSET[0], lantern[1] + OFFSET[1]))
+
+        # Inside the card's rim, where only the text is dark.
+        text = (balloon[0] + 26, balloon[1] + 10, balloon[0] + 210, balloon[1] + 78)
+        with tempfile.TemporaryDirectory() as tmp:
+            early = ink(harness.screenshot(os.path.join(tmp, "early.png")), text)
+            later = harness.wait_until(
+                lambda: ink(harness.screenshot(os.path.join(tmp, "later.png")), text) > early + 50, timeout=15)
+            self.assertTrue(later, "no more text after the first look (%d dark pixels)" % early)
+        harness.wintool("close", MAIN_TITLE)
+        self.assertEqual(p.wait(30), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
