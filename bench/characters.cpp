@@ -132,10 +132,18 @@ void RemoveTree(const std::wstring& folder) {
 
 }  // namespace
 
-// The counts to run may be named on the command line (default 1, 16, 255).
+// The counts to run may be named on the command line (default 1, 16, 255);
+// "still" first gives moths whose flutter has one picture only, so that no
+// frame after the first repaints a window.
 int main(int argc, char** argv) {
     std::vector<int> counts;
-    for (int i = 1; i < argc; ++i) counts.push_back(std::clamp(std::atoi(argv[i]), 1, 255));
+    bool still = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "still")
+            still = true;
+        else
+            counts.push_back(std::clamp(std::atoi(argv[i]), 1, 255));
+    }
     if (counts.empty()) counts = {1, 16, 255};
     std::sort(counts.begin(), counts.end());
     const std::wstring sample = SampleMothFolder();
@@ -165,6 +173,7 @@ int main(int argc, char** argv) {
         std::string text = Replace(mothText, "ObjectID = \"moth\"", "ObjectID = \"moth" + std::to_string(i) + "\"");
         text = Replace(text, "PosX = 400", "PosX = " + std::to_string(64 + (i % 16) * 56));
         text = Replace(text, "PosY = 300", "PosY = " + std::to_string(64 + (i / 16) * 40));
+        if (still) text = Replace(text, "128, 0, 0, 0, 8, \"\", \"\"", "");
         Marl::IO::ByteBuffer bytes;
         bytes.Resize(static_cast<int>(text.size()));
         std::copy(text.begin(), text.end(), reinterpret_cast<char*>(bytes.Data()));

@@ -13,6 +13,7 @@
 #include "Framework/Graphics/PixelBuffer.h"
 #include "Framework/Graphics/PixelPrimitives.h"
 #include "Source/GameComponent/BalloonObject.h"
+#include "Source/GameComponent/ButtonState.h"
 #include "Source/GameComponent/FramePasses.h"
 #include "Source/GameComponent/ZOrderQueue.h"
 #include "support/TempFolder.h"
@@ -101,6 +102,15 @@ FuncListEvent = dropped
 </FUNC_HIT_EVENT_REG>
 )";
 
+// The mouse as the test holds it: the display is shared with other tests.
+class FakeButton : public ButtonState {
+public:
+    FakeButton() { SetButtonState(this); }
+    ~FakeButton() override { SetButtonState(nullptr); }
+    bool IsPrimaryButtonDown() override { return down; }
+    bool down = false;
+};
+
 class CharacterObjectTest : public testing::Test {
 protected:
     CharacterObjectTest() : store(root) {}
@@ -129,6 +139,7 @@ protected:
     TestSupport::TempFolder root;
     TempStore store;
     TestSupport::ThrowingFatalErrors fatalErrors;
+    FakeButton button;
     GameObject desktop;
     std::unique_ptr<CharacterObject> character;
 };
@@ -141,13 +152,21 @@ TEST_F(CharacterObjectTest, AButtonReleasedOutsideTheWindowEndsTheDragWhereItWas
     ASSERT_EQ(c.CurrentFuncName(), L"hover");
     EXPECT_DOUBLE_EQ(c.GetX(), 40);
 
-    // The release goes to another window: no button-up ever reaches this
-    // one. The motion pass of the same frame finds the button up and lets
-    // the release event fire, which tests no area.
+    button.down = true;
     SendMessageW(Window(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     Frame();
     ASSERT_TRUE(c.IsDragging());
     EXPECT_EQ(c.CurrentFuncName(), L"held");
+    Frame();
+    EXPECT_TRUE(c.IsDragging());
+    EXPECT_EQ(c.CurrentFuncName(), L"held");
+
+    // The release goes to another window: no button-up ever reaches this
+    // one. The motion pass finds the button up and lets the release event
+    // fire, which tests no area.
+    button.down = false;
+    Frame();
+    EXPECT_TRUE(c.IsDragging());
     const double x = c.GetX();
     const double y = c.GetY();
     Frame();
