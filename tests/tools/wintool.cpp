@@ -15,6 +15,8 @@
 //   wintool children TITLE               child windows of every window titled TITLE:
 //                                        hwnd id visible style l,t,r,b(in parent) l,t,r,b(screen) class text
 //   wintool client TITLE                 client rectangle on screen of every window titled TITLE
+//   wintool focus TITLE                  the keyboard focus of every window titled TITLE:
+//                                        foreground(0/1) hwnd id class text
 //   wintool window TITLE MS [hidden|deaf] shows one window titled TITLE (with "hidden", a
 //                                        hidden helper window above it; with "deaf", it
 //                                        ignores WM_CLOSE); ends when closed or after MS
@@ -215,6 +217,23 @@ static int ListChildren(const std::wstring& title) {
     return found.empty() ? 1 : 0;
 }
 
+// The focus lives in the window's own thread, so it is asked of that thread.
+static int ListFocus(const std::wstring& title) {
+    std::vector<HWND> found = WindowsTitled(title);
+    for (HWND w : found) {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        if (!GetGUIThreadInfo(GetWindowThreadProcessId(w, nullptr), &info)) continue;
+        HWND focus = info.hwndFocus;
+        if (focus == nullptr || (focus != w && !IsChild(w, focus))) continue;
+        wchar_t line[128];
+        swprintf(line, 128, L"%d\t%p\t%d\t", GetForegroundWindow() == w ? 1 : 0, static_cast<void*>(focus),
+                 GetDlgCtrlID(focus));
+        PrintUtf8(std::wstring(line) + Class(focus) + L"\t" + ControlText(focus) + L"\n");
+    }
+    return found.empty() ? 1 : 0;
+}
+
 static int ClientRect(const std::wstring& title) {
     std::vector<HWND> found = WindowsTitled(title);
     for (HWND w : found) {
@@ -246,6 +265,7 @@ int wmain(int argc, wchar_t** argv) {
     if (a.size() >= 3 && a[0] == L"window") return OneWindow(a[1], number(a[2]), a.size() > 3 ? a[3] : L"");
     if (a.size() >= 2 && a[0] == L"children") return ListChildren(a[1]);
     if (a.size() >= 2 && a[0] == L"client") return ClientRect(a[1]);
+    if (a.size() >= 2 && a[0] == L"focus") return ListFocus(a[1]);
     fputs("usage: wintool windows|wait-title|msgbox|decoys|post|send|close ...\n", stderr);
     return 2;
 }

@@ -1,5 +1,6 @@
 """The sample lantern's balloon: a click on the lantern opens it beside the
-lantern, and it types its greeting over the following frames."""
+lantern, it types its greeting over the following frames, and its link
+closes it."""
 import os
 import subprocess
 import tempfile
@@ -13,20 +14,29 @@ LANTERN = (96, 128)
 BALLOON = (220, 90)
 # The balloon order's PosX and PosY, beside the lantern's top-right corner.
 OFFSET = (96, -40)
+# Inside the link's glyphs on the card's second line.
+LINK = (150, 40)
+
+
+def pixels(path, rect):
+    """(r, g, b) of every pixel inside rect (left, top, right, bottom)."""
+    left, top, right, bottom = rect
+    out = subprocess.run(["convert", path, "-crop", "%dx%d+%d+%d" % (right - left, bottom - top, left, top),
+                          "-depth", "8", "txt:-"], check=True, stdout=subprocess.PIPE).stdout.decode()
+    for line in out.splitlines()[1:]:
+        values = line.split("(")[1].split(")")[0].split(",")
+        yield tuple(int(float(v)) for v in values[:3])
+
+
+def linkish(path, rect):
+    """Pixels of the link's blue."""
+    return sum(1 for r, g, b in pixels(path, rect) if b > 150 and r < 100)
 
 
 def ink(path, rect):
     """Dark pixels inside rect (left, top, right, bottom) of a screenshot:
     the typed text, the card being light."""
-    left, top, right, bottom = rect
-    out = subprocess.run(["convert", path, "-crop", "%dx%d+%d+%d" % (right - left, bottom - top, left, top),
-                          "-depth", "8", "txt:-"], check=True, stdout=subprocess.PIPE).stdout.decode()
-    n = 0
-    for line in out.splitlines()[1:]:
-        values = line.split("(")[1].split(")")[0].split(",")
-        r, g, b = (int(float(v)) for v in values[:3])
-        n += r + g + b < 300
-    return n
+    return sum(1 for r, g, b in pixels(path, rect) if r + g + b < 300)
 
 
 class BalloonTests(harness.WholeProgramTest):
@@ -60,6 +70,18 @@ class BalloonTests(harness.WholeProgramTest):
             later = harness.wait_until(
                 lambda: ink(harness.screenshot(os.path.join(tmp, "later.png")), text) > early + 50, timeout=15)
             self.assertTrue(later, "no more text after the first look (%d dark pixels)" % early)
+
+        # The link "おやすみ" ends the second line; a click on it closes the
+        # balloon (and the balloon's motion pass sees the button go up).
+        with tempfile.TemporaryDirectory() as tmp:
+            def link_typed():
+                shot = harness.screenshot(os.path.join(tmp, "link.png"))
+                return linkish(shot, (balloon[0] + LINK[0] - 20, balloon[1] + LINK[1] - 8,
+                                      balloon[0] + LINK[0] + 30, balloon[1] + LINK[1] + 8)) > 10
+            self.assertTrue(harness.wait_until(link_typed, timeout=15))
+        self.click(balloon[0] + LINK[0], balloon[1] + LINK[1])
+        self.assertTrue(harness.wait_until(lambda: not self.shown(OBJECT_TITLE, BALLOON), timeout=10),
+                        [w.rect for w in harness.windows_titled(OBJECT_TITLE) if w.visible])
         harness.wintool("close", MAIN_TITLE)
         self.assertEqual(p.wait(30), 0)
 

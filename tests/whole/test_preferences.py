@@ -52,6 +52,17 @@ def brightness(png, x, y, width, height):
     return tuple(float(v) for v in done.stdout.split())
 
 
+def focus(title):
+    """Class and text of the focused control of the window titled TITLE while
+    that window is in front, else None."""
+    _, lines = harness.wintool("focus", title)
+    for line in lines:
+        f = line.split("\t")
+        if len(f) >= 4 and f[0] == "1":
+            return f[3].lower(), f[4] if len(f) > 4 else ""
+    return None
+
+
 def xdotool(*args):
     subprocess.run(["xdotool", *map(str, args)], check=True, env=dict(os.environ))
 
@@ -217,10 +228,14 @@ class PreferencesTests(harness.WholeProgramTest):
         click(children()[501])
         box = harness.wait_until(lambda: [w for w in harness.windows() if w.title == BROWSE_TITLE and w.visible])
         self.assertEqual(len(box), 1, "the open-file dialog did not show")
-        # Type only once the file-name box has the focus.
-        time.sleep(1.5)
+        # Type only once the file-name box has the focus, and press Return only
+        # once it holds the whole path.
+        ready = harness.wait_until(lambda: (focus(BROWSE_TITLE) or ("",))[0] == "edit")
+        self.assertTrue(ready, focus(BROWSE_TITLE))
         harness.screenshot(os.path.join(harness.BUILD, "whole-tests", "preferences-browse.png"))
         xdotool("type", "--delay", "30", windows_path(chosen))
+        typed = harness.wait_until(lambda: focus(BROWSE_TITLE) == ("edit", windows_path(chosen)), timeout=10)
+        self.assertTrue(typed, focus(BROWSE_TITLE))
         xdotool("key", "Return")
         shown = harness.wait_until(lambda: children()[301].text == windows_path(chosen), timeout=10)
         self.assertTrue(shown, children()[301].text)

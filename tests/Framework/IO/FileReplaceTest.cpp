@@ -7,17 +7,13 @@
 #include "Framework/IO/ByteBuffer.h"
 #include "Framework/IO/FolderListing.h"
 #include "Framework/Text/Text.h"
+#include "support/FileBytes.h"
 #include "support/TempFolder.h"
 
 using Marl::IO::WriteReplacing;
+using TestSupport::FileBytes;
 
 namespace {
-
-std::string FileBytes(const std::wstring& path) {
-    Marl::IO::ByteBuffer buffer;
-    if (!buffer.ReadFile(path)) return "<unreadable>";
-    return std::string(reinterpret_cast<const char*>(buffer.Data()), static_cast<size_t>(buffer.Size()));
-}
 
 bool WriteBytes(const std::wstring& path, const std::string& bytes) {
     Marl::IO::ByteBuffer buffer;

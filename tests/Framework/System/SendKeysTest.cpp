@@ -125,15 +125,16 @@ TEST(SendKeys, AFocusedWindowReceivesTheKeyDownAndUp) {
     ASSERT_NE(window, nullptr);
     KeyLog log;
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&log));
-    // Other tests' windows may take the focus meanwhile: then the keys land
-    // there (F13 types nothing) and the round is tried again.
+    // Keys go to the window in front when they arrive. The case runs alone,
+    // but a window of Wine's may still come forward: then the keys land there
+    // (F13 types nothing) and the round is tried again.
     MSG message;
     for (int attempt = 0; attempt < 10 && log.messages.size() < 2; ++attempt) {
         log.messages.clear();
         SetForegroundWindow(window);
         SetFocus(window);
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-        if (GetFocus() != window) {
+        if (GetForegroundWindow() != window || GetFocus() != window) {
             Sleep(50);
             continue;
         }
@@ -143,7 +144,7 @@ TEST(SendKeys, AFocusedWindowReceivesTheKeyDownAndUp) {
                 TranslateMessage(&message);
                 DispatchMessageW(&message);
             }
-            Sleep(10);
+            if (log.messages.size() < 2) Sleep(10);
         }
     }
     DestroyWindow(window);

@@ -10,10 +10,12 @@
 #include "Framework/System/ApplicationDirectory.h"
 #include "Source/Common/UserData.h"
 #include "Source/GameComponent/StoreLocation.h"
+#include "support/FileBytes.h"
 #include "support/TempFolder.h"
 
 using namespace Vorn::GameComponent;
 using namespace Vorn::Interpreter;
+using TestSupport::FileBytes;
 
 namespace {
 
@@ -36,12 +38,6 @@ public:
 private:
     const TestSupport::TempFolder& root_;
 };
-
-std::string Bytes(const std::wstring& path) {
-    Marl::IO::ByteBuffer b;
-    if (!b.ReadFile(path)) return "<missing>";
-    return std::string(reinterpret_cast<const char*>(b.Data()), static_cast<size_t>(b.Size()));
-}
 
 class FailingWrite : public SavedParameters {
 public:
@@ -94,7 +90,7 @@ TEST(SavedParameters, SaveAndLoadRoundTripThroughAScrambledFile) {
         saved.Values()[L"name"] = MakeStringToken(L"a,\"b\"\\");
         ASSERT_TRUE(saved.Save());
     }
-    std::string bytes = Bytes(root / L"program\\Params\\moth.param");
+    std::string bytes = FileBytes(root / L"program\\Params\\moth.param");
     EXPECT_EQ(bytes.size() % 2, 0u);
     EXPECT_EQ(bytes.find(std::string("c\0o\0u\0n\0t", 9)), std::string::npos);
 
@@ -159,14 +155,14 @@ TEST(SavedParameters, AFailedWriteKeepsTheOldFile) {
         saved.Values()[L"keep"] = MakeNumberToken(1);
         ASSERT_TRUE(saved.Save());
     }
-    std::string before = Bytes(root / L"program\\Params\\moth.param");
+    std::string before = FileBytes(root / L"program\\Params\\moth.param");
     {
         FailingWrite failing(L"moth");
         failing.Load();
         failing.Values()[L"more"] = MakeNumberToken(2);
         EXPECT_FALSE(failing.Save());
     }
-    EXPECT_EQ(Bytes(root / L"program\\Params\\moth.param"), before);
+    EXPECT_EQ(FileBytes(root / L"program\\Params\\moth.param"), before);
     SavedParameters loaded(L"moth");
     loaded.Load();
     EXPECT_EQ(loaded.Values().count(L"keep"), 1u);
