@@ -28,10 +28,7 @@ Marl::Graphics::Point CursorPosition() {
     return {p.x, p.y};
 }
 
-bool IsPrimaryButtonDown() {
-    int button = GetSystemMetrics(SM_SWAPBUTTON) != 0 ? VK_RBUTTON : VK_LBUTTON;
-    return GetAsyncKeyState(button) != 0;
-}
+bool IsPrimaryButtonDown() { return Actions().PrimaryButtonDown(); }
 
 void WakeDisplay() {
     INPUT move{};

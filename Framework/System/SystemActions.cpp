@@ -46,6 +46,11 @@ bool SystemActions::ForegroundProcess(unsigned long& processId) {
 
 std::wstring SystemActions::StartupFolder() { return SpecialFolderPath(CSIDL_STARTUP); }
 
+bool SystemActions::PrimaryButtonDown() {
+    int button = GetSystemMetrics(SM_SWAPBUTTON) != 0 ? VK_RBUTTON : VK_LBUTTON;
+    return GetAsyncKeyState(button) != 0;
+}
+
 SystemActions& Actions() { return *current; }
 void SetActions(SystemActions* actions) { current = actions != nullptr ? actions : &realActions; }
 

@@ -30,6 +30,10 @@ public:
     virtual bool ForegroundProcess(unsigned long& processId);
     // The current user's start-up folder; "" when the shell does not know it.
     virtual std::wstring StartupFolder();
+    // The primary mouse button (the right one when the buttons are swapped)
+    // is down or was pressed since the last asking. The button is the whole
+    // display's, so tests that must not see other programs' clicks replace it.
+    virtual bool PrimaryButtonDown();
 };
 
 SystemActions& Actions();

@@ -10,7 +10,6 @@
 #include "Framework/System/Desktop.h"
 #include "Source/Common/FatalError.h"
 #include "Source/GameComponent/BalloonObject.h"
-#include "Source/GameComponent/ButtonState.h"
 #include "Source/GameComponent/CharacterPlacement.h"
 #include "Source/GameComponent/CharacterRegistry.h"
 #include "Source/GameComponent/CodeRunners.h"
@@ -208,7 +207,7 @@ void CharacterObject::UpdateMotion() {
         Marl::Graphics::Vector2 parent = Parent() != nullptr ? AbsolutePosition(Parent()) : Marl::Graphics::Vector2{};
         rect.x += cursor.x - parent.x;
         rect.y += cursor.y - parent.y;
-        if (!CurrentButtonState().IsPrimaryButtonDown()) order_.OnLeftUp({0, 0});
+        if (!Marl::System::IsPrimaryButtonDown()) order_.OnLeftUp({0, 0});
     }
     SetRect(rect.x, rect.y, rect.width, rect.height);
     GameObject::UpdateMotion();

@@ -53,11 +53,13 @@ public:
         return true;
     }
     std::wstring StartupFolder() override { return startupFolder; }
+    bool PrimaryButtonDown() override { return buttonDown; }
 
     std::vector<Call> calls;
     bool exitResult = true;
     bool shellResult = true;
     bool hasForeground = false;
+    bool buttonDown = false;
     unsigned long foregroundProcess = 0;
     std::wstring startupFolder;
 };

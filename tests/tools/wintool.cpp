@@ -20,6 +20,9 @@
 //   wintool window TITLE MS [hidden|deaf] shows one window titled TITLE (with "hidden", a
 //                                        hidden helper window above it; with "deaf", it
 //                                        ignores WM_CLOSE); ends when closed or after MS
+//   wintool buttons                      the left, right and middle mouse buttons as the
+//                                        system answers them (hex); asking forgets each
+//                                        button's pressed-since-last-asking mark
 //   wintool hold                         keeps Wine's desktop process alive until killed,
 //                                        so that no test's output pipe is held by it
 #include <windows.h>
@@ -173,6 +176,15 @@ static int OneWindow(const std::wstring& title, DWORD ms, const std::wstring& op
     return IsWindow(window) ? 1 : 0;
 }
 
+static int Buttons() {
+    wchar_t line[64];
+    swprintf(line, 64, L"%04x %04x %04x\n", static_cast<unsigned short>(GetAsyncKeyState(VK_LBUTTON)),
+             static_cast<unsigned short>(GetAsyncKeyState(VK_RBUTTON)),
+             static_cast<unsigned short>(GetAsyncKeyState(VK_MBUTTON)));
+    PrintUtf8(line);
+    return 0;
+}
+
 static int Hold() {
     CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     for (;;) {
@@ -262,6 +274,7 @@ int wmain(int argc, wchar_t** argv) {
                     a.size() > 5 ? number(a[5]) : 5000);
     if (a.size() >= 2 && a[0] == L"close") return Post(a[1], WM_CLOSE, 0, 0);
     if (a.size() >= 1 && a[0] == L"hold") return Hold();
+    if (a.size() >= 1 && a[0] == L"buttons") return Buttons();
     if (a.size() >= 3 && a[0] == L"window") return OneWindow(a[1], number(a[2]), a.size() > 3 ? a[3] : L"");
     if (a.size() >= 2 && a[0] == L"children") return ListChildren(a[1]);
     if (a.size() >= 2 && a[0] == L"client") return ClientRect(a[1]);

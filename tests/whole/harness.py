@@ -1,5 +1,6 @@
 """What the whole-program tests share: a program folder of their own, the
 programs started under Wine, and the wintool helper that reads the desktop."""
+import atexit
 import os
 import shutil
 import subprocess
@@ -105,6 +106,16 @@ def message_box(timeout_ms=20000, press=True):
     if code != 0 or not lines:
         return None
     return lines[0], "\n".join(lines[1:])
+
+
+def forget_button_presses():
+    """Asks the mouse buttons once, so that the clicks of these tests leave no
+    pressed-since-last-asking mark on the shared desktop: the unit tests
+    that run after them read the real buttons."""
+    wintool("buttons")
+
+
+atexit.register(forget_button_presses)
 
 
 def screenshot(path):

@@ -8,6 +8,7 @@
 #include "OrderOwnerFake.h"
 #include "RecordFixture.h"
 #include "Framework/Graphics/PixelPrimitives.h"
+#include "support/FakeSystemActions.h"
 #include "Source/Builtins/BuiltinFamilies.h"
 #include "Source/GameComponent/BalloonManager.h"
 #include "Source/GameComponent/LinkTextLayout.h"
@@ -354,6 +355,7 @@ TEST_F(Balloon, ABalloonWithoutSizeIsTransparent) {
 }
 
 TEST_F(Balloon, ABalloonBesideItsCharacterTypesItsTextAndItsLinkAnswers) {
+    TestSupport::FakeSystemActions actions;  // the button is up, whatever else clicks
     BalloonManager manager(&engine, [this](const std::wstring&) -> ManagedBalloon* { return &Make(); });
     manager.CreateNamedBalloons();
     auto* balloon = static_cast<BalloonObject*>(manager.Single(L""));
@@ -403,11 +405,13 @@ TEST_F(Balloon, ABalloonBesideItsCharacterTypesItsTextAndItsLinkAnswers) {
     EXPECT_EQ(speaker.raises, 1);
     EXPECT_TRUE(link->IsPressed());
     // Released outside: the next motion pass sees the button up. The balloon
-    // must still be busy for that pass to run, so keep it opening. The button
-    // is the machine's own: a click elsewhere on the display may hold it for
-    // a few passes.
+    // must still be busy for that pass to run, so keep it opening.
     balloon->PushTransition(BalloonTransition::Opening(1, 1));
-    for (int pass = 0; pass < 50 && balloon->IsPressed(); ++pass) Frames(1);
+    actions.buttonDown = true;
+    Frames(1);
+    EXPECT_TRUE(balloon->IsPressed()) << "a held button keeps the press";
+    actions.buttonDown = false;
+    Frames(1);
     EXPECT_FALSE(balloon->IsPressed());
     EXPECT_FALSE(link->IsPressed());
 

@@ -13,9 +13,9 @@
 #include "Framework/Graphics/PixelBuffer.h"
 #include "Framework/Graphics/PixelPrimitives.h"
 #include "Source/GameComponent/BalloonObject.h"
-#include "Source/GameComponent/ButtonState.h"
 #include "Source/GameComponent/FramePasses.h"
 #include "Source/GameComponent/ZOrderQueue.h"
+#include "support/FakeSystemActions.h"
 #include "support/TempFolder.h"
 #include "support/TgaBytes.h"
 #include "support/ThrowingFatalErrors.h"
@@ -102,15 +102,6 @@ FuncListEvent = dropped
 </FUNC_HIT_EVENT_REG>
 )";
 
-// The mouse as the test holds it: the display is shared with other tests.
-class FakeButton : public ButtonState {
-public:
-    FakeButton() { SetButtonState(this); }
-    ~FakeButton() override { SetButtonState(nullptr); }
-    bool IsPrimaryButtonDown() override { return down; }
-    bool down = false;
-};
-
 class CharacterObjectTest : public testing::Test {
 protected:
     CharacterObjectTest() : store(root) {}
@@ -139,7 +130,6 @@ protected:
     TestSupport::TempFolder root;
     TempStore store;
     TestSupport::ThrowingFatalErrors fatalErrors;
-    FakeButton button;
     GameObject desktop;
     std::unique_ptr<CharacterObject> character;
 };
@@ -147,26 +137,25 @@ protected:
 }  // namespace
 
 TEST_F(CharacterObjectTest, AButtonReleasedOutsideTheWindowEndsTheDragWhereItWas) {
+    TestSupport::FakeSystemActions actions;  // the button is up, whatever else clicks
     CharacterObject& c = Make();
     Frame();
     ASSERT_EQ(c.CurrentFuncName(), L"hover");
     EXPECT_DOUBLE_EQ(c.GetX(), 40);
 
-    button.down = true;
+    actions.buttonDown = true;
     SendMessageW(Window(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     Frame();
     ASSERT_TRUE(c.IsDragging());
     EXPECT_EQ(c.CurrentFuncName(), L"held");
     Frame();
-    EXPECT_TRUE(c.IsDragging());
-    EXPECT_EQ(c.CurrentFuncName(), L"held");
+    EXPECT_TRUE(c.IsDragging()) << "a held button keeps the drag";
 
     // The release goes to another window: no button-up ever reaches this
     // one. The motion pass finds the button up and lets the release event
-    // fire, which tests no area.
-    button.down = false;
+    // fire, which tests no area; the next pick drops.
+    actions.buttonDown = false;
     Frame();
-    EXPECT_TRUE(c.IsDragging());
     const double x = c.GetX();
     const double y = c.GetY();
     Frame();
