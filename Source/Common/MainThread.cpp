@@ -63,8 +63,12 @@ void MainThread::Run() {
             desktop.SetRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
             DisplayChanged = false;
         }
-        PublishMouseVariables(DesktopCursorPosition());
-        RunFramePasses(desktop);
+        {
+            // One cursor reading serves the whole frame.
+            HeldCursorPosition cursor;
+            PublishMouseVariables(DesktopCursorPosition());
+            RunFramePasses(desktop);
+        }
 
         if (FrameObserver* observer = frameObserver) observer->OnFrame();
 

@@ -8,4 +8,20 @@ namespace Vorn::GameComponent {
 Marl::Graphics::Rect DesktopRectangle();
 Marl::Graphics::Point DesktopCursorPosition();
 
+// While it lives, every DesktopCursorPosition of the thread that made it
+// answers the one reading it took: a frame asks once per character, and
+// each reading is a round trip to the window system. Other threads read
+// afresh.
+class HeldCursorPosition {
+public:
+    HeldCursorPosition();
+    ~HeldCursorPosition();
+    HeldCursorPosition(const HeldCursorPosition&) = delete;
+    HeldCursorPosition& operator=(const HeldCursorPosition&) = delete;
+
+private:
+    Marl::Graphics::Point point_;
+    const Marl::Graphics::Point* previous_;
+};
+
 }  // namespace Vorn::GameComponent
