@@ -20,24 +20,13 @@ using Vorn::Interpreter::TokenList;
 
 namespace {
 
-// A balloon stand-in: a draw buffer, stale marks and the pushed transitions.
-class FakeBalloon : public TextLayerBalloon {
-public:
-    FakeBalloon() : owner(240, 60) {}
-    Marl::Graphics::PaintDevice* GetTextBuffer() override { return owner.GetTextBuffer(); }
-    void MarkContentStale() override { ++staleMarks; }
-    void ShowLinkCursor() override {}
-    Marl::Graphics::Vector2 CursorInContent() const override { return {-1000, -1000}; }
-    Vorn::Interpreter::ScriptEngine* LinkEngine() override { return nullptr; }
-    void PushTransition(const BalloonTransition& t) override {
-        pushed.push_back(std::wstring(t.Opens() ? L"open " : L"close ") + std::to_wstring(t.sizeCounter.step) +
-                         L"/" + std::to_wstring(t.opacityCounter.step));
-    }
+using BalloonTextTest::FakeBalloon;
 
-    BalloonTextTest::FakeOwner owner;
-    int staleMarks = 0;
-    std::vector<std::wstring> pushed;
-};
+// "open 100/100" or "close 20/5": the kind and the two steps of a transition.
+std::wstring Described(const BalloonTransition& t) {
+    return std::wstring(t.Opens() ? L"open " : L"close ") + std::to_wstring(t.sizeCounter.step) + L"/" +
+           std::to_wstring(t.opacityCounter.step);
+}
 
 const wchar_t* const LayerNames[] = {
     L"Open",           L"Close",    L"ClearText", L"Wait",     L"SetTextStyle",     L"SetFont",
@@ -188,7 +177,7 @@ TEST_F(TextLayerFunctions, OpenAndCloseQueueTransitionsWithDefaultSteps) {
         balloon.pushed.clear();
         layer.SetTypingState(TextLayerObject::Waiting);
         EXPECT_EQ(InLine(layer, c.call), c.outcome) << testing::PrintToString(std::wstring(c.call));
-        const std::wstring pushed = balloon.pushed.empty() ? L"" : balloon.pushed.front();
+        const std::wstring pushed = balloon.pushed.empty() ? L"" : Described(balloon.pushed.front());
         EXPECT_EQ(pushed, c.pushed) << testing::PrintToString(std::wstring(c.call));
         if (!pushed.empty()) {
             EXPECT_EQ(layer.TypingState(), TextLayerObject::NextLine) << testing::PrintToString(std::wstring(c.call));

@@ -8,7 +8,9 @@
 #include "Framework/Graphics/FontDescription.h"
 #include "Framework/Graphics/GlyphBitmap.h"
 #include "Source/GameComponent/BalloonTextOwner.h"
+#include "Source/GameComponent/BalloonTransition.h"
 #include "Source/GameComponent/LinkTextLayout.h"
+#include "Source/GameComponent/TextLayerBalloon.h"
 #include "Source/GameComponent/TextLayout.h"
 
 namespace BalloonTextTest {
@@ -69,6 +71,23 @@ public:
     int handCursors = 0;
     Marl::Graphics::Vector2 cursor{-1000, -1000};
     Vorn::Interpreter::ScriptEngine* engine = nullptr;
+};
+
+// A balloon stand-in for text layers: a draw buffer, stale marks and the
+// pushed transitions.
+class FakeBalloon : public Vorn::GameComponent::TextLayerBalloon {
+public:
+    FakeBalloon() : owner(240, 60) {}
+    Marl::Graphics::PaintDevice* GetTextBuffer() override { return owner.GetTextBuffer(); }
+    void MarkContentStale() override { ++staleMarks; }
+    void ShowLinkCursor() override {}
+    Marl::Graphics::Vector2 CursorInContent() const override { return {-1000, -1000}; }
+    Vorn::Interpreter::ScriptEngine* LinkEngine() override { return nullptr; }
+    void PushTransition(const Vorn::GameComponent::BalloonTransition& t) override { pushed.push_back(t); }
+
+    FakeOwner owner;
+    int staleMarks = 0;
+    std::vector<Vorn::GameComponent::BalloonTransition> pushed;
 };
 
 }  // namespace BalloonTextTest

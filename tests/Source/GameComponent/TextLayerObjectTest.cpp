@@ -15,21 +15,7 @@ using namespace Vorn::GameComponent;
 
 namespace {
 
-// A balloon stand-in: a draw buffer, stale marks and the pushed transitions.
-class FakeBalloon : public TextLayerBalloon {
-public:
-    FakeBalloon() : owner(240, 60) {}
-    Marl::Graphics::PaintDevice* GetTextBuffer() override { return owner.GetTextBuffer(); }
-    void MarkContentStale() override { ++staleMarks; }
-    void ShowLinkCursor() override {}
-    Marl::Graphics::Vector2 CursorInContent() const override { return {-1000, -1000}; }
-    Vorn::Interpreter::ScriptEngine* LinkEngine() override { return nullptr; }
-    void PushTransition(const BalloonTransition& t) override { pushed.push_back(t); }
-
-    BalloonTextTest::FakeOwner owner;
-    int staleMarks = 0;
-    std::vector<BalloonTransition> pushed;
-};
+using BalloonTextTest::FakeBalloon;
 
 const char* const Definitions = R"(<FUNC_TEXT_LAYER_REG>
 <SET_CONFIG>
