@@ -15,6 +15,7 @@
 
 #include "Framework/IO/ByteBuffer.h"
 #include "Framework/Text/Text.h"
+#include "Source/Builtins/BuiltinFamilies.h"
 #include "Source/Common/MainThread.h"
 #include "Source/GameComponent/CharacterObject.h"
 #include "Source/GameComponent/DesktopObject.h"
@@ -112,6 +113,20 @@ void PumpFor(double seconds) {
     }
 }
 
+// Every file of the sample entry but its definitions, which each copy
+// rewrites: a picture or sound it names and misses would end the program.
+void CopySampleFiles(const std::wstring& from, const std::wstring& to) {
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((from + L"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+        std::wstring name = found.cFileName;
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || name == L"moth.func") continue;
+        CopyFileW((from + L"\\" + name).c_str(), (to + L"\\" + name).c_str(), FALSE);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+}
+
 void RemoveTree(const std::wstring& folder) {
     WIN32_FIND_DATAW found;
     HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
@@ -146,6 +161,8 @@ int main(int argc, char** argv) {
     }
     if (counts.empty()) counts = {1, 16, 255};
     std::sort(counts.begin(), counts.end());
+    // The moth's scripts call built-ins, as in the program.
+    Vorn::Builtins::RegisterBuiltinFamilies();
     const std::wstring sample = SampleMothFolder();
     Marl::IO::ByteBuffer definitions;
     if (!definitions.ReadFile(sample + L"\\moth.func")) {
@@ -169,7 +186,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < most; ++i) {
         std::wstring entry = data + L"\\moth" + Marl::Text::IntToString(i);
         CreateDirectoryW(entry.c_str(), nullptr);
-        CopyFileW((sample + L"\\moth.png").c_str(), (entry + L"\\moth.png").c_str(), FALSE);
+        CopySampleFiles(sample, entry);
         std::string text = Replace(mothText, "ObjectID = \"moth\"", "ObjectID = \"moth" + std::to_string(i) + "\"");
         text = Replace(text, "PosX = 400", "PosX = " + std::to_string(64 + (i % 16) * 56));
         text = Replace(text, "PosY = 300", "PosY = " + std::to_string(64 + (i / 16) * 40));
