@@ -142,6 +142,45 @@ TEST(TextFormat, DecimalPointOfTheLocale) {
     std::setlocale(LC_NUMERIC, "C");
 }
 
+// Numbers formatted again come from what was kept: the text must stay the
+// runtime's own, whatever came before.
+TEST(TextFormat, RepeatedNumbersKeepTheRuntimeText) {
+    struct Case {
+        int decimals;
+        double value;
+    };
+    const double infinity = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {6, 0.0},  {6, -0.0},      {0, 0.0},   {6, 1.5},  {1, 1.5},       {0, 2.5},
+        {6, 1e300}, {6, -1e-300}, {6, infinity}, {6, -infinity}, {6, std::nan("")}, {2, -0.125},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            std::wstring pattern = L"%." + IntToString(c.decimals) + L"f";
+            EXPECT_EQ(DoubleToString(c.decimals, c.value), Format(pattern.c_str(), c.value))
+                << "decimals " << c.decimals << ", value " << c.value << ", round " << round;
+        }
+    }
+}
+
+TEST(TextFormat, RepeatedNumbersFollowALocaleChange) {
+    EXPECT_EQ(DoubleToString(1, 1.5), L"1.5");
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "German_Germany.1252"), nullptr);
+    EXPECT_EQ(DoubleToString(1, 1.5), L"1,5");
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(DoubleToString(1, 1.5), L"1.5");
+}
+
+TEST(TextFormat, ManyDistinctNumbersAllFormatRight) {
+    // More values than are kept at once, then the first ones again.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < 10000; i += pass == 0 ? 1 : 997) {
+            double value = i + 0.25;
+            ASSERT_EQ(DoubleToString(2, value), Format(L"%.2f", value)) << value;
+        }
+    }
+}
+
 TEST(TextEscapes, UnescapeKeepsAZeroForUnknownEscapes) {
     EXPECT_EQ(Unescape(L"a\\nb\\s\\t\\\"\\#\\\\"), L"a\nb \t\"#\\");
     EXPECT_EQ(Unescape(L"a\\qb"), std::wstring(L"a\0qb", 4));
