@@ -43,9 +43,12 @@ ProcessRequest Request(const std::wstring& arguments, const wchar_t* code, Chara
     return request;
 }
 
+// Until the window shows: the system makes a window visible only at the end
+// of its creation, and tear-down closes only a program's visible window.
 HWND WaitForWindow(const wchar_t* title) {
     for (int i = 0; i < 500; ++i) {
-        if (HWND w = FindWindowW(L"STATIC", title)) return w;
+        HWND w = FindWindowW(L"STATIC", title);
+        if (w != nullptr && IsWindowVisible(w)) return w;
         Sleep(20);
     }
     return nullptr;
