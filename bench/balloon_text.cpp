@@ -13,19 +13,13 @@
 #include "Source/GameComponent/BalloonTextOwner.h"
 #include "Source/GameComponent/BoxLayout.h"
 #include "Source/GameComponent/TextLayout.h"
+#include "ProcessorTime.h"
 
 using namespace Vorn::GameComponent;
 
-namespace {
+using BenchTime::ThreadSeconds;
 
-double ThreadSeconds() {
-    FILETIME created, exited, kernel, user;
-    GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
-    auto seconds = [](const FILETIME& t) {
-        return (double(t.dwHighDateTime) * 4294967296.0 + double(t.dwLowDateTime)) / 1e7;
-    };
-    return seconds(kernel) + seconds(user);
-}
+namespace {
 
 class BufferOwner : public BalloonTextOwner {
 public:

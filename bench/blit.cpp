@@ -13,21 +13,13 @@
 #include "Framework/Graphics/BlendMode.h"
 #include "Framework/Graphics/Image32.h"
 #include "Framework/Graphics/Painter.h"
+#include "ProcessorTime.h"
 
 using namespace Marl::Graphics;
 
-namespace {
+using BenchTime::ThreadSeconds;
 
-// Seconds of processor time of this thread: on a busy machine wall time
-// would measure the other programs too.
-double ThreadSeconds() {
-    FILETIME created, exited, kernel, user;
-    GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
-    auto seconds = [](const FILETIME& t) {
-        return (double(t.dwHighDateTime) * 4294967296.0 + double(t.dwLowDateTime)) / 1e7;
-    };
-    return seconds(kernel) + seconds(user);
-}
+namespace {
 
 // The best of three rounds of at least 0.2 s of processor time each; Mpx/s.
 double Measure(double pixelsPerRun, const std::function<void()>& work) {

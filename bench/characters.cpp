@@ -20,22 +20,12 @@
 #include "Source/GameComponent/CharacterObject.h"
 #include "Source/GameComponent/DesktopObject.h"
 #include "Source/GameComponent/StoreLocation.h"
+#include "ProcessorTime.h"
+
+using BenchTime::ProcessSeconds;
+using BenchTime::ThreadSeconds;
 
 namespace {
-
-double Seconds(const FILETIME& t) { return (double(t.dwHighDateTime) * 4294967296.0 + double(t.dwLowDateTime)) / 1e7; }
-
-double ProcessSeconds() {
-    FILETIME created, exited, kernel, user;
-    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
-    return Seconds(kernel) + Seconds(user);
-}
-
-double ThreadSeconds(HANDLE thread) {
-    FILETIME created, exited, kernel, user;
-    if (thread == nullptr || !GetThreadTimes(thread, &created, &exited, &kernel, &user)) return 0.0;
-    return Seconds(kernel) + Seconds(user);
-}
 
 double Now() {
     static LARGE_INTEGER frequency = [] {

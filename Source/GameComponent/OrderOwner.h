@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,13 +8,6 @@
 #include "Source/GameComponent/LayerHost.h"
 #include "Source/Interpreter/TokenList.h"
 
-namespace Marl::Graphics {
-class Image32;
-class PaintDevice;
-}  // namespace Marl::Graphics
-namespace Marl::Media {
-class WaveData;
-}
 namespace Vorn::Interpreter {
 class ParamScope;
 class ScriptEngine;
