@@ -222,10 +222,7 @@ int main(int argc, char** argv) {
                     watch.worstGap * 1000.0, counted > 0 ? frameThread * 1000.0 / counted : 0.0,
                     process * 100.0 / wall);
         std::fflush(stdout);
-        // Under Wine without a window manager each destroyed window that
-        // was shown waits for the X server; the last round's windows go with
-        // the process instead.
-        if (count != counts.back()) desktop.DeleteChildren();
+        desktop.DeleteChildren();
     }
     Vorn::Common::SetFrameObserver(nullptr);
     RemoveTree(root);

@@ -96,7 +96,18 @@ bool WindowsWindow::Create(void*, void*) {
 }
 
 void WindowsWindow::SetTitle(const std::wstring& title) { SetWindowTextW(handle_, title.c_str()); }
-void WindowsWindow::Show() { ShowWindow(handle_, SW_SHOW); }
+// A window stacked without activation is shown without it too, on top as
+// SW_SHOW puts it. Under Wine an activated window is handed to the window
+// manager, and without one its destruction waits seconds for the X server.
+void WindowsWindow::Show() {
+    if ((zOrderFlags_ & SWP_NOACTIVATE) == 0) {
+        ShowWindow(handle_, SW_SHOW);
+        return;
+    }
+    if (IsWindowVisible(handle_)) return;
+    SetWindowPos(handle_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | zOrderFlags_);
+}
+
 void WindowsWindow::Hide() { ShowWindow(handle_, SW_HIDE); }
 bool WindowsWindow::IsVisible() const { return IsWindowVisible(handle_) != FALSE; }
 void WindowsWindow::Activate() { SetActiveWindow(handle_); }
@@ -107,6 +118,10 @@ HWND WindowsWindow::SetParent(HWND parent) {
         SetWindowLongW(handle_, GWL_STYLE, style | WS_CHILD);
         return ::SetParent(handle_, parent);
     }
+    // Already top-level: detaching again would hide, restack and activate
+    // the window, and under Wine an activated window is slow to destroy.
+    HWND desktop = GetAncestor(handle_, GA_PARENT);
+    if (desktop != nullptr && desktop == GetDesktopWindow()) return desktop;
     HWND previous = ::SetParent(handle_, nullptr);
     SetWindowLongW(handle_, GWL_STYLE, style | WS_POPUP);
     return previous;

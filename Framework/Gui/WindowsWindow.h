@@ -57,6 +57,7 @@ public:
     virtual ~WindowsWindow();
     virtual bool Create(void* unused1, void* unused2);
     virtual void SetTitle(const std::wstring& title);
+    // Without activation when the z-order flags ask for none.
     virtual void Show();
     virtual void Hide();
     virtual bool IsVisible() const;

@@ -293,6 +293,42 @@ TEST(Widget, PlaceAfterPutsWindowDirectlyBelowTheOther) {
     EXPECT_TRUE(InFrontOf(below.Handle(), above.Handle()));
 }
 
+// Two windows that are stacked without activation, the second in front.
+struct QuietPair {
+    QuietPair() {
+        for (Widget* w : {&first, &second}) {
+            w->SetGeometryXYWH(0, 0, 10, 10);
+            w->GetWindow()->SetZOrderFlags(SWP_NOACTIVATE);
+        }
+        first.Show();
+        second.Show();
+    }
+    Widget first;
+    Widget second;
+};
+
+TEST(Widget, AWindowStackedWithoutActivationIsShownWithoutItOnTop) {
+    HWND active = GetActiveWindow();
+    QuietPair pair;
+    EXPECT_TRUE(pair.first.IsVisible());
+    EXPECT_TRUE(pair.second.IsVisible());
+    EXPECT_EQ(GetActiveWindow(), active);
+    EXPECT_TRUE(InFrontOf(pair.second.Handle(), pair.first.Handle()));
+    // Showing a shown window again restacks nothing.
+    pair.first.Show();
+    EXPECT_TRUE(InFrontOf(pair.second.Handle(), pair.first.Handle()));
+}
+
+TEST(Window, ClearingTheParentOfATopLevelWindowLeavesItWhereItIs) {
+    HWND active = GetActiveWindow();
+    QuietPair pair;
+    // The previous parent of a top-level window is the desktop.
+    EXPECT_TRUE(pair.first.GetWindow()->SetParentWindow(nullptr));
+    EXPECT_TRUE(pair.first.IsVisible());
+    EXPECT_EQ(GetActiveWindow(), active);
+    EXPECT_TRUE(InFrontOf(pair.second.Handle(), pair.first.Handle()));
+}
+
 TEST(Window, TitleIsKeptAndShown) {
     Widget widget;
     EXPECT_EQ(Marl::Gui::WindowText(widget.Handle()), L"Window");

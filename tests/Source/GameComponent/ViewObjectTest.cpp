@@ -80,6 +80,12 @@ TEST_F(ViewObjectTest, AViewHasItsOwnQuietWindow) {
     EXPECT_EQ(std::wstring(title), Vorn::Common::ObjectWindowTitle());
     EXPECT_EQ(SendMessageW(window, WM_MOUSEACTIVATE, 0, 0), MA_NOACTIVATE);
     EXPECT_EQ(view.OwnWidget()->GetWindow()->ZOrderFlags(), SWP_NOACTIVATE);
+    // The first draw shows the window and leaves the active window alone.
+    HWND active = GetActiveWindow();
+    view.SetRect(0, 0, 10, 10);
+    view.Render();
+    EXPECT_TRUE(IsWindowVisible(window));
+    EXPECT_EQ(GetActiveWindow(), active);
 }
 
 TEST_F(ViewObjectTest, ButtonsReachTheViewUnderThePointWithALocalPoint) {

@@ -1,0 +1,100 @@
+// Shows and destroys 1, 16 and 255 windows of views the way the program
+// does: each view's own layered window is made and destroyed on the
+// user-interface thread, while a frame thread paints and shows it (its first
+// draw pass) and then restacks it (as a character does two frames after it
+// is activated), the user-interface thread serving the frame thread's window
+// calls. Prints the seconds each step takes.
+#include <windows.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Framework/Graphics/PixelPrimitives.h"
+#include "Source/GameComponent/DesktopObject.h"
+#include "Source/GameComponent/ViewObject.h"
+
+namespace {
+
+double Now() {
+    static LARGE_INTEGER frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f;
+    }();
+    LARGE_INTEGER c;
+    QueryPerformanceCounter(&c);
+    return double(c.QuadPart) / double(frequency.QuadPart);
+}
+
+// Runs work on a thread of its own while this thread serves the window calls
+// it makes; answers the seconds it took.
+double OnFrameThread(const std::function<void()>& work) {
+    std::atomic<bool> done{false};
+    const double start = Now();
+    const DWORD server = GetCurrentThreadId();
+    std::thread frame([&] {
+        work();
+        done = true;
+        // Wakes the wait below at once.
+        PostThreadMessageW(server, WM_NULL, 0, 0);
+    });
+    MSG msg;
+    while (!done) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    }
+    frame.join();
+    return Now() - start;
+}
+
+// Messages the shown windows still have for this thread.
+void Drain() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+}
+
+}  // namespace
+
+// The counts may be named on the command line (default 1, 16, 255).
+int main(int argc, char** argv) {
+    std::vector<int> counts;
+    for (int i = 1; i < argc; ++i) counts.push_back(std::clamp(std::atoi(argv[i]), 1, 255));
+    if (counts.empty()) counts = {1, 16, 255};
+    Vorn::GameComponent::DesktopObject& desktop = Vorn::GameComponent::DesktopObject::Instance();
+    std::printf("windows  create s  show s  restack s  destroy s\n");
+    for (int count : counts) {
+        double start = Now();
+        std::vector<Vorn::GameComponent::ViewObject*> views;
+        for (int i = 0; i < count; ++i) {
+            auto* view = new Vorn::GameComponent::ViewObject(&desktop);
+            // A moth-sized opaque square on the grid the characters bench uses.
+            view->SetRect(64 + (i % 16) * 56, 64 + (i / 16) * 40, 64, 64);
+            Marl::Graphics::FillRect(view->GetWidget()->DrawingSurface(), {0, 0, 64, 64}, 0xFF806020u);
+            views.push_back(view);
+        }
+        const double create = Now() - start;
+        const double show = OnFrameThread([&] {
+            for (auto* view : views) view->Render();
+        });
+        const double restack = OnFrameThread([&] {
+            for (auto* view : views) view->RestackWindows();
+        });
+        Drain();
+        int shown = 0;
+        for (auto* view : views) shown += view->GetWidget()->IsVisible() ? 1 : 0;
+        start = Now();
+        desktop.DeleteChildren();
+        Drain();
+        const double destroy = Now() - start;
+        std::printf("%7d  %8.2f  %6.2f  %9.2f  %9.2f%s\n", count, create, show, restack, destroy,
+                    shown == count ? "" : "  (not all shown)");
+        std::fflush(stdout);
+    }
+    return 0;
+}
