@@ -1,5 +1,7 @@
 #include "Source/Interpreter/ParamScope.h"
 
+#include <bit>
+#include <cstdint>
 #include <utility>
 
 namespace Vorn::Interpreter {
@@ -22,7 +24,18 @@ void ParamScope::Set(const std::wstring& name, const Token& token) {
         entries_.emplace(name, token);
 }
 
-void ParamScope::SetNumber(const std::wstring& name, double value) { Set(name, MakeNumberToken(value)); }
+void ParamScope::SetNumber(const std::wstring& name, double value) {
+    auto found = entries_.find(name);
+    if (found == entries_.end()) {
+        entries_.emplace(name, MakeNumberToken(value));
+        return;
+    }
+    // Frames republish mostly the same values: an entry already holding this
+    // very number keeps its token (a number's text is never evaluated).
+    Token& held = found->second;
+    if (held.kind == NUMBER && std::bit_cast<std::uint64_t>(held.number) == std::bit_cast<std::uint64_t>(value)) return;
+    held = MakeNumberToken(value);
+}
 
 void ParamScope::SetString(const std::wstring& name, const std::wstring& text) { Set(name, MakeStringToken(text)); }
 

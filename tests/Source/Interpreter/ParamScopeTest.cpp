@@ -47,6 +47,17 @@ TEST_F(Chain, SetOverwritesAndNumbersGetSixDecimals) {
     EXPECT_EQ(global.FindLocal(L"MouseX").kind, STRING);
     EXPECT_EQ(global.FindLocal(L"MouseX").text, L"left");
     EXPECT_EQ(global.Entries().size(), 1u);
+    // A number over a string, the same number again, then its negative zero.
+    struct Step {
+        double value;
+        const wchar_t* text;
+    } steps[] = {{2, L"2.000000"}, {2, L"2.000000"}, {0.0, L"0.000000"}, {-0.0, L"-0.000000"}, {-1.5, L"-1.500000"}};
+    for (const Step& step : steps) {
+        global.SetNumber(L"MouseX", step.value);
+        EXPECT_EQ(global.FindLocal(L"MouseX").kind, NUMBER) << step.value;
+        EXPECT_EQ(global.FindLocal(L"MouseX").number, step.value);
+        EXPECT_EQ(global.FindLocal(L"MouseX").text, step.text);
+    }
 }
 
 TEST_F(Chain, PopUndoesItsPush) {
