@@ -12,21 +12,35 @@ void LayeredWidget::SetGeometry(const Marl::Graphics::Rect& rect) {
 }
 
 void LayeredWidget::Repaint() {
+    if (!backBuffer_) return;
+    // The system refuses an empty layered window.
+    const Marl::Graphics::Rect shown{left_, top_, left_ + (Width() < 2 ? 1 : Width()),
+                                     top_ + (Height() < 2 ? 1 : Height())};
+    // Place and size travel only when they differ from the window's own:
+    // each costs the system a window move on top of the picture.
+    RECT window{};
+    const bool known = GetWindowRect(Handle(), &window) != 0;
+    const bool moved = !known || window.left != shown.left || window.top != shown.top;
+    const bool resized = !known || window.right - window.left != shown.right - shown.left ||
+                         window.bottom - window.top != shown.bottom - shown.top;
+    POINT destination{shown.left, shown.top};
+    SIZE size{shown.right - shown.left, shown.bottom - shown.top};
+    POINT source{0, 0};
+    BLENDFUNCTION blend{AC_SRC_OVER, 0, constantAlpha_, AC_SRC_ALPHA};
+    // A failed update leaves the window as it is: destroying it here would,
+    // on the thread that owns it, end the program through the default
+    // destroy event (and from the frame thread it cannot be destroyed).
+    UpdateLayeredWindow(Handle(), nullptr, moved ? &destination : nullptr, resized ? &size : nullptr,
+                        backBuffer_->MemoryDc(), &source, 0, &blend, ULW_ALPHA);
+}
+
+void LayeredWidget::OnPaint(unsigned message, unsigned wParam, int lParam) {
+    // The picture lives in the layered window itself; a paint request only
+    // needs validating, or it comes again.
     PAINTSTRUCT paint{};
-    HDC dc = BeginPaint(Handle(), &paint);
-    if (backBuffer_) {
-        POINT destination{left_, top_};
-        // The system refuses an empty layered window.
-        SIZE size{Width() < 2 ? 1 : Width(), Height() < 2 ? 1 : Height()};
-        POINT source{0, 0};
-        BLENDFUNCTION blend{AC_SRC_OVER, 0, constantAlpha_, AC_SRC_ALPHA};
-        // A failed update leaves the window as it is: destroying it here would,
-        // on the thread that owns it, end the program through the default
-        // destroy event (and from the frame thread it cannot be destroyed).
-        UpdateLayeredWindow(Handle(), dc, &destination, &size, backBuffer_->MemoryDc(), &source, 0, &blend,
-                            ULW_ALPHA);
-    }
+    BeginPaint(Handle(), &paint);
     EndPaint(Handle(), &paint);
+    Widget::OnPaint(message, wParam, lParam);
 }
 
 void LayeredWidget::RepaintRect(const Marl::Graphics::Rect& rect) {

@@ -19,6 +19,7 @@ public:
     // The rectangle is the new screen geometry, not a dirty area.
     void RepaintRect(const Marl::Graphics::Rect& rect) override;
     void RepaintXYWH(int x, int y, int width, int height) override;
+    void OnPaint(unsigned message, unsigned wParam, int lParam) override;
 
     std::uint8_t ConstantAlpha() const { return constantAlpha_; }
 

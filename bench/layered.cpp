@@ -1,0 +1,105 @@
+// What one repaint of a layered window costs the program under this
+// system: 255 widgets of a size, their picture changed and pushed in turn
+// from a thread that does not own them (as the frame thread does), while the
+// owner serves messages. Prints wall and processor milliseconds a repaint,
+// and the share of a core that the sample moth's flutter (each of 255
+// windows repainted every 8th frame at 30 frames/s) would take at that cost.
+#include <windows.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "Framework/Graphics/BufferedImage.h"
+#include "Framework/Gui/LayeredWidget.h"
+#include "ProcessorTime.h"
+
+using BenchTime::ProcessSeconds;
+
+namespace {
+
+double Now() {
+    static LARGE_INTEGER frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f;
+    }();
+    LARGE_INTEGER c;
+    QueryPerformanceCounter(&c);
+    return double(c.QuadPart) / double(frequency.QuadPart);
+}
+
+void Pump() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+}
+
+// An opaque disc on a clear ground, a larger one every other round: a shaped
+// picture as a character's.
+void Draw(Marl::Gui::LayeredWidget& widget, int size, bool larger) {
+    Marl::Graphics::BufferedImage* buffer = widget.BackBuffer();
+    const int r = size * (larger ? 3 : 2) / 8;
+    for (int y = 0; y < size; ++y) {
+        std::uint32_t* row = buffer->Pixels() + y * buffer->Width();
+        for (int x = 0; x < size; ++x) {
+            const int dx = x - size / 2, dy = y - size / 2;
+            row[x] = dx * dx + dy * dy < r * r ? 0xff806020u : 0u;
+        }
+    }
+}
+
+}  // namespace
+
+int main() {
+    const int count = 255;
+    const int rounds = 4;
+    std::printf("size  wall ms/repaint  cpu ms/repaint  flutter of 255 at 30 frames/s, %% of a core\n");
+    for (int size : {32, 64, 128}) {
+        std::vector<std::unique_ptr<Marl::Gui::LayeredWidget>> widgets;
+        for (int i = 0; i < count; ++i) {
+            auto widget = std::make_unique<Marl::Gui::LayeredWidget>();
+            widget->SetGeometryXYWH(64 + (i % 16) * 56, 64 + (i / 16) * 40, size, size);
+            Draw(*widget, size, false);
+            widget->Repaint();
+            widget->Show();
+            widgets.push_back(std::move(widget));
+        }
+        Pump();
+        // The best of three measurements: other programs on the machine
+        // slow some of them down.
+        double wall = 1e9, cpu = 1e9;
+        for (int measurement = 0; measurement < 3; ++measurement) {
+            std::atomic<bool> done{false};
+            const double wallBefore = Now();
+            const double processBefore = ProcessSeconds();
+            std::thread frames([&] {
+                for (int round = 0; round < rounds; ++round) {
+                    for (auto& widget : widgets) {
+                        Draw(*widget, size, round % 2 == 0);
+                        widget->Repaint();
+                    }
+                }
+                done = true;
+            });
+            while (!done) {
+                MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+                Pump();
+            }
+            frames.join();
+            const double repaints = double(count) * rounds;
+            wall = std::min(wall, (Now() - wallBefore) * 1000.0 / repaints);
+            cpu = std::min(cpu, (ProcessSeconds() - processBefore) * 1000.0 / repaints);
+        }
+        const double flutterPerSecond = count * 30.0 / 8.0;
+        std::printf("%4d  %15.3f  %14.3f  %5.0f\n", size, wall, cpu, cpu * flutterPerSecond / 10.0);
+        std::fflush(stdout);
+        // Shown windows are slow to destroy under Wine without a window
+        // manager; the process takes them at its end.
+        for (auto& widget : widgets) (void)widget.release();
+    }
+    TerminateProcess(GetCurrentProcess(), 0);
+    return 0;
+}
