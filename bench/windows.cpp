@@ -1,9 +1,10 @@
 // Shows and destroys 1, 16 and 255 windows of views the way the program
-// does: each view's own layered window is made and destroyed on the
-// user-interface thread, while a frame thread paints and shows it (its first
-// draw pass) and then restacks it (as a character does two frames after it
-// is activated), the user-interface thread serving the frame thread's window
-// calls. Prints the seconds each step takes.
+// does for characters: each view's own layered window, and the hidden About
+// box it owns, are made and destroyed on the user-interface thread, while a
+// frame thread paints and shows the window (its first draw pass) and then
+// restacks it (as a character does two frames after it is activated), the
+// user-interface thread serving the frame thread's window calls. Prints the
+// seconds each step takes.
 #include <windows.h>
 
 #include <algorithm>
@@ -11,11 +12,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "Framework/Graphics/PixelPrimitives.h"
+#include "Source/GameComponent/AboutDialogBoxWindow.h"
 #include "Source/GameComponent/DesktopObject.h"
 #include "Source/GameComponent/ViewObject.h"
 
@@ -71,12 +74,16 @@ int main(int argc, char** argv) {
     for (int count : counts) {
         double start = Now();
         std::vector<Vorn::GameComponent::ViewObject*> views;
+        std::vector<Vorn::GameComponent::AboutSource> sources(count);
+        std::vector<std::unique_ptr<Vorn::GameComponent::AboutDialogBoxWindow>> boxes;
         for (int i = 0; i < count; ++i) {
             auto* view = new Vorn::GameComponent::ViewObject(&desktop);
             // A moth-sized opaque square on the grid the characters bench uses.
             view->SetRect(64 + (i % 16) * 56, 64 + (i / 16) * 40, 64, 64);
             Marl::Graphics::FillRect(view->GetWidget()->DrawingSurface(), {0, 0, 64, 64}, 0xFF806020u);
             views.push_back(view);
+            sources[i].window = view->GetWidget()->Handle();
+            boxes.push_back(std::make_unique<Vorn::GameComponent::AboutDialogBoxWindow>(&sources[i]));
         }
         const double create = Now() - start;
         const double show = OnFrameThread([&] {
@@ -89,6 +96,8 @@ int main(int argc, char** argv) {
         int shown = 0;
         for (auto* view : views) shown += view->GetWidget()->IsVisible() ? 1 : 0;
         start = Now();
+        // A character's About box goes before its window.
+        boxes.clear();
         desktop.DeleteChildren();
         Drain();
         const double destroy = Now() - start;

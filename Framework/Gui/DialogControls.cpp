@@ -8,21 +8,32 @@ namespace Marl::Gui {
 
 HWND CreateDialogFrameWindow(WindowsWindow* object, HWND owner, const std::wstring& title, int width, int height) {
     if (!object->RegisterWindowClass(LoadCursorW(nullptr, IDC_ARROW))) return nullptr;
-    return CreateWindowExW(0, object->ClassName().c_str(), title.c_str(), WS_POPUPWINDOW | WS_DLGFRAME, CW_USEDEFAULT,
-                           CW_USEDEFAULT, width, height, owner, nullptr, GetModuleHandleW(nullptr), object);
+    HWND window = CreateWindowExW(0, object->ClassName().c_str(), title.c_str(), WS_POPUPWINDOW | WS_DLGFRAME,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, width, height, nullptr, nullptr,
+                                  GetModuleHandleW(nullptr), object);
+    if (window == nullptr || owner == nullptr) return window;
+    // Owned only once it lies at the bottom: under Wine a hidden popup above
+    // its owner makes the owner a window-manager window, and without a
+    // manager such a window takes seconds to destroy. Showing raises it.
+    SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowLongPtrW(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+    return window;
 }
 
 void AddModalDialogFrame(HWND window) {
     if (window == nullptr) return;
     SetWindowLongW(window, GWL_EXSTYLE, GetWindowLongW(window, GWL_EXSTYLE) | WS_EX_DLGMODALFRAME);
-    SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE | SWP_FRAMECHANGED);
+    // Only the frame changes: a hidden dialog is not activated (and raised).
+    SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                 SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE | SWP_FRAMECHANGED | SWP_NOACTIVATE);
 }
 
 HWND CreateHiddenOwnerWindow(WindowsWindow* object, const std::wstring& title) {
     HWND window = CreateDialogFrameWindow(object, nullptr, title, CW_USEDEFAULT, CW_USEDEFAULT);
     if (window == nullptr) return nullptr;
     SetWindowLongW(window, GWL_EXSTYLE, GetWindowLongW(window, GWL_EXSTYLE) | WS_EX_TOOLWINDOW);
-    SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
+    SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return window;
 }
 

@@ -9,8 +9,8 @@
 namespace Marl::Gui {
 
 // Makes the hidden, fixed-frame popup window of a small dialog for the
-// object (its class registered with the arrow cursor), owned by owner.
-// Null when no window was made.
+// object (its class registered with the arrow cursor), owned by owner and
+// lying below it until shown. Null when no window was made.
 HWND CreateDialogFrameWindow(WindowsWindow* object, HWND owner, const std::wstring& title, int width, int height);
 
 // Adds the modal dialog frame to a made window and lets the frame redraw.

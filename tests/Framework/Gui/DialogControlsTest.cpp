@@ -194,4 +194,36 @@ TEST(HiddenOwnerWindow, IsAnInvisibleToolWindowThatOwnsTheDialog) {
     EXPECT_EQ(GetWindow(dialog.Handle(), GW_OWNER), window);
 }
 
+bool InFrontOf(HWND a, HWND b) {
+    for (HWND w = GetWindow(a, GW_HWNDNEXT); w != nullptr; w = GetWindow(w, GW_HWNDNEXT))
+        if (w == b) return true;
+    return false;
+}
+
+// A hidden owned dialog above its owner would make the owner slow to
+// destroy under Wine; it stays below while the owner is restacked.
+TEST(HiddenOwnerWindow, AnOwnedDialogLiesBelowItsOwnerUntilShown) {
+    WindowsWindow owner;
+    ASSERT_NE(Marl::Gui::CreateHiddenOwnerWindow(&owner, L"OwnerProbeTitle"), nullptr);
+    ProbeDialog dialog;
+    ASSERT_TRUE(dialog.Make(owner.Handle()));
+    EXPECT_EQ(GetWindow(dialog.Handle(), GW_OWNER), owner.Handle());
+    EXPECT_TRUE(InFrontOf(owner.Handle(), dialog.Handle()));
+    SetWindowPos(owner.Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    EXPECT_TRUE(InFrontOf(owner.Handle(), dialog.Handle()));
+}
+
+// Changing a hidden window's frame neither activates nor raises it.
+TEST(HiddenOwnerWindow, FramesAreMadeWithoutActivation) {
+    HWND active = GetActiveWindow();
+    WindowsWindow owner;
+    ASSERT_NE(Marl::Gui::CreateHiddenOwnerWindow(&owner, L"OwnerProbeTitle"), nullptr);
+    EXPECT_EQ(GetActiveWindow(), active);
+    ProbeDialog dialog;
+    ASSERT_TRUE(dialog.Make(owner.Handle()));
+    Marl::Gui::AddModalDialogFrame(dialog.Handle());
+    EXPECT_EQ(GetActiveWindow(), active);
+    EXPECT_TRUE(InFrontOf(owner.Handle(), dialog.Handle()));
+}
+
 }  // namespace
