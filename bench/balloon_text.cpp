@@ -13,7 +13,7 @@
 #include "Source/GameComponent/BalloonTextOwner.h"
 #include "Source/GameComponent/BoxLayout.h"
 #include "Source/GameComponent/TextLayout.h"
-#include "ProcessorTime.h"
+#include "BenchTime.h"
 
 using namespace Vorn::GameComponent;
 

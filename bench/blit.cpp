@@ -13,7 +13,7 @@
 #include "Framework/Graphics/BlendMode.h"
 #include "Framework/Graphics/Image32.h"
 #include "Framework/Graphics/Painter.h"
-#include "ProcessorTime.h"
+#include "BenchTime.h"
 
 using namespace Marl::Graphics;
 

@@ -20,29 +20,19 @@
 #include "Source/GameComponent/CharacterObject.h"
 #include "Source/GameComponent/DesktopObject.h"
 #include "Source/GameComponent/StoreLocation.h"
-#include "ProcessorTime.h"
+#include "BenchTime.h"
 
 using BenchTime::ProcessSeconds;
 using BenchTime::ThreadSeconds;
+using BenchTime::WallSeconds;
 
 namespace {
-
-double Now() {
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER c;
-    QueryPerformanceCounter(&c);
-    return double(c.QuadPart) / double(frequency.QuadPart);
-}
 
 // Counts frames and the longest gap between two, from the frame thread.
 class FrameWatch : public Vorn::Common::FrameObserver {
 public:
     void OnFrame() override {
-        double t = Now();
+        double t = WallSeconds();
         ++seen;
         // Only the thread itself reads its own times reliably under Wine.
         threadSeconds = ThreadSeconds(GetCurrentThread());
@@ -95,8 +85,8 @@ std::string Replace(std::string text, const std::string& from, const std::string
 }
 
 void PumpFor(double seconds) {
-    double end = Now() + seconds;
-    for (double left; (left = end - Now()) > 0.0;) {
+    double end = WallSeconds() + seconds;
+    for (double left; (left = end - WallSeconds()) > 0.0;) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(left * 1000.0) + 1, QS_ALLINPUT);
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
@@ -197,22 +187,22 @@ int main(int argc, char** argv) {
         for (int i = 0; i < count; ++i)
             moths.push_back(new Vorn::GameComponent::CharacterObject(&desktop, L"moth" + Marl::Text::IntToString(i), data));
         for (auto* moth : moths) moth->Start();
-        const double startedAt = Now();
+        const double startedAt = WallSeconds();
         if (!frames.Start()) return 1;
         // The first frames show every window and start every order; the
         // figures are taken once the frames come at their pace.
         double warmUp = 0.0;
         for (int before = watch.seen; warmUp < 120.0; before = watch.seen) {
             PumpFor(0.5);
-            warmUp = Now() - startedAt;
+            warmUp = WallSeconds() - startedAt;
             if (watch.seen - before >= 14) break;
         }
         watch.Begin();
-        const double wallBefore = Now();
+        const double wallBefore = WallSeconds();
         const double processBefore = ProcessSeconds();
         const double threadBefore = watch.threadSeconds;
         PumpFor(5.0);
-        const double wall = Now() - wallBefore;
+        const double wall = WallSeconds() - wallBefore;
         const double process = ProcessSeconds() - processBefore;
         const double frameThread = watch.threadSeconds - threadBefore;
         const int counted = watch.frames;

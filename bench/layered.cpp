@@ -15,22 +15,12 @@
 
 #include "Framework/Graphics/BufferedImage.h"
 #include "Framework/Gui/LayeredWidget.h"
-#include "ProcessorTime.h"
+#include "BenchTime.h"
 
 using BenchTime::ProcessSeconds;
+using BenchTime::WallSeconds;
 
 namespace {
-
-double Now() {
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER c;
-    QueryPerformanceCounter(&c);
-    return double(c.QuadPart) / double(frequency.QuadPart);
-}
 
 void Pump() {
     MSG msg;
@@ -73,7 +63,7 @@ int main() {
         double wall = 1e9, cpu = 1e9;
         for (int measurement = 0; measurement < 3; ++measurement) {
             std::atomic<bool> done{false};
-            const double wallBefore = Now();
+            const double wallBefore = WallSeconds();
             const double processBefore = ProcessSeconds();
             std::thread frames([&] {
                 for (int round = 0; round < rounds; ++round) {
@@ -90,7 +80,7 @@ int main() {
             }
             frames.join();
             const double repaints = double(count) * rounds;
-            wall = std::min(wall, (Now() - wallBefore) * 1000.0 / repaints);
+            wall = std::min(wall, (WallSeconds() - wallBefore) * 1000.0 / repaints);
             cpu = std::min(cpu, (ProcessSeconds() - processBefore) * 1000.0 / repaints);
         }
         const double flutterPerSecond = count * 30.0 / 8.0;

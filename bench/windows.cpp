@@ -21,25 +21,17 @@
 #include "Source/GameComponent/AboutDialogBoxWindow.h"
 #include "Source/GameComponent/DesktopObject.h"
 #include "Source/GameComponent/ViewObject.h"
+#include "BenchTime.h"
+
+using BenchTime::WallSeconds;
 
 namespace {
-
-double Now() {
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER c;
-    QueryPerformanceCounter(&c);
-    return double(c.QuadPart) / double(frequency.QuadPart);
-}
 
 // Runs work on a thread of its own while this thread serves the window calls
 // it makes; answers the seconds it took.
 double OnFrameThread(const std::function<void()>& work) {
     std::atomic<bool> done{false};
-    const double start = Now();
+    const double start = WallSeconds();
     const DWORD server = GetCurrentThreadId();
     std::thread frame([&] {
         work();
@@ -53,7 +45,7 @@ double OnFrameThread(const std::function<void()>& work) {
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
     }
     frame.join();
-    return Now() - start;
+    return WallSeconds() - start;
 }
 
 // Messages the shown windows still have for this thread.
@@ -72,7 +64,7 @@ int main(int argc, char** argv) {
     Vorn::GameComponent::DesktopObject& desktop = Vorn::GameComponent::DesktopObject::Instance();
     std::printf("windows  create s  show s  restack s  destroy s\n");
     for (int count : counts) {
-        double start = Now();
+        double start = WallSeconds();
         std::vector<Vorn::GameComponent::ViewObject*> views;
         std::vector<Vorn::GameComponent::AboutSource> sources(count);
         std::vector<std::unique_ptr<Vorn::GameComponent::AboutDialogBoxWindow>> boxes;
@@ -85,7 +77,7 @@ int main(int argc, char** argv) {
             sources[i].window = view->GetWidget()->Handle();
             boxes.push_back(std::make_unique<Vorn::GameComponent::AboutDialogBoxWindow>(&sources[i]));
         }
-        const double create = Now() - start;
+        const double create = WallSeconds() - start;
         const double show = OnFrameThread([&] {
             for (auto* view : views) view->Render();
         });
@@ -95,12 +87,12 @@ int main(int argc, char** argv) {
         Drain();
         int shown = 0;
         for (auto* view : views) shown += view->GetWidget()->IsVisible() ? 1 : 0;
-        start = Now();
+        start = WallSeconds();
         // A character's About box goes before its window.
         boxes.clear();
         desktop.DeleteChildren();
         Drain();
-        const double destroy = Now() - start;
+        const double destroy = WallSeconds() - start;
         std::printf("%7d  %8.2f  %6.2f  %9.2f  %9.2f%s\n", count, create, show, restack, destroy,
                     shown == count ? "" : "  (not all shown)");
         std::fflush(stdout);

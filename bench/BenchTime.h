@@ -1,9 +1,21 @@
 #pragma once
 #include <windows.h>
 
-// Processor time rather than wall time: on a busy machine wall time would
-// measure the other programs too.
+// The benchmarks' clocks. Processor time where it can be had: on a busy
+// machine wall time would measure the other programs too.
 namespace BenchTime {
+
+// Seconds of wall time from an arbitrary start.
+inline double WallSeconds() {
+    static const LARGE_INTEGER frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f;
+    }();
+    LARGE_INTEGER c;
+    QueryPerformanceCounter(&c);
+    return double(c.QuadPart) / double(frequency.QuadPart);
+}
 
 inline double Seconds(const FILETIME& t) {
     return (double(t.dwHighDateTime) * 4294967296.0 + double(t.dwLowDateTime)) / 1e7;
