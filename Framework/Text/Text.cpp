@@ -5,9 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <clocale>
-#include <cstring>
-#include <mutex>
-#include <unordered_map>
 
 namespace Marl::Text {
 
@@ -166,70 +163,9 @@ std::wstring ToLower(const std::wstring& text) { return MapSingleBytes(text, [](
 
 std::wstring IntToString(int value) { return std::to_wstring(value); }
 
-namespace {
-using LocaleConventions = lconv*(__cdecl*)();
-
-// The decimal point the runtime's formatting writes, read from the same
-// runtime as the formatter itself; 0 when it cannot be read.
-char RuntimeDecimalPoint() {
-    static const LocaleConventions conventions = [] {
-        HMODULE runtime = GetModuleHandleW(L"msvcrt.dll");
-        if (runtime == nullptr) runtime = LoadLibraryW(L"msvcrt.dll");
-        if (runtime == nullptr) return LocaleConventions(nullptr);
-        return reinterpret_cast<LocaleConventions>(reinterpret_cast<void*>(GetProcAddress(runtime, "localeconv")));
-    }();
-    if (conventions == nullptr) return 0;
-    lconv* current = conventions();
-    if (current == nullptr || current->decimal_point == nullptr) return 0;
-    return current->decimal_point[0];
-}
-
-// Every frame republishes the same numbers, and each formatting is a costly
-// runtime call: recent results are kept, keyed by the value's bits (so -0
-// and 0 stay apart) and the decimals, and forgotten when the locale's
-// decimal point changes.
-class FormattedNumbers {
-public:
-    std::wstring Get(int decimals, double value) {
-        std::uint64_t bits = 0;
-        std::memcpy(&bits, &value, sizeof bits);
-        char point = RuntimeDecimalPoint();
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (point != point_ || known_.size() >= Capacity) {
-            known_.clear();
-            point_ = point;
-        }
-        Key key{decimals, bits};
-        auto found = known_.find(key);
-        if (found != known_.end()) return found->second;
-        std::wstring pattern = L"%." + IntToString(decimals) + L"f";
-        std::wstring text = Format(pattern.c_str(), value);
-        known_.emplace(key, text);
-        return text;
-    }
-
-private:
-    struct Key {
-        int decimals;
-        std::uint64_t bits;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& k) const {
-            return std::hash<std::uint64_t>()(k.bits ^ (static_cast<std::uint64_t>(k.decimals) << 56));
-        }
-    };
-    static constexpr std::size_t Capacity = 4096;
-    std::mutex mutex_;
-    char point_ = 0;
-    std::unordered_map<Key, std::wstring, KeyHash> known_;
-};
-}  // namespace
-
 std::wstring DoubleToString(int decimals, double value) {
-    // Never destroyed: another thread may still format while the process ends.
-    static FormattedNumbers& formatted = *new FormattedNumbers;
-    return formatted.Get(decimals, value);
+    std::wstring pattern = L"%." + IntToString(decimals) + L"f";
+    return Format(pattern.c_str(), value);
 }
 
 namespace {
