@@ -2,6 +2,8 @@
 
 #include "Framework/Gui/LayeredWindow.h"
 
+#include <algorithm>
+
 namespace Marl::Gui {
 
 LayeredWidget::LayeredWidget() : Widget(new LayeredWindow()) {}
@@ -13,18 +15,15 @@ void LayeredWidget::SetGeometry(const Marl::Graphics::Rect& rect) {
 
 void LayeredWidget::Repaint() {
     if (!backBuffer_) return;
+    POINT destination{left_, top_};
     // The system refuses an empty layered window.
-    const Marl::Graphics::Rect shown{left_, top_, left_ + (Width() < 2 ? 1 : Width()),
-                                     top_ + (Height() < 2 ? 1 : Height())};
+    SIZE size{std::max(Width(), 1), std::max(Height(), 1)};
     // Place and size travel only when they differ from the window's own:
     // each costs the system a window move on top of the picture.
     RECT window{};
     const bool known = GetWindowRect(Handle(), &window) != 0;
-    const bool moved = !known || window.left != shown.left || window.top != shown.top;
-    const bool resized = !known || window.right - window.left != shown.right - shown.left ||
-                         window.bottom - window.top != shown.bottom - shown.top;
-    POINT destination{shown.left, shown.top};
-    SIZE size{shown.right - shown.left, shown.bottom - shown.top};
+    const bool moved = !known || window.left != destination.x || window.top != destination.y;
+    const bool resized = !known || window.right - window.left != size.cx || window.bottom - window.top != size.cy;
     POINT source{0, 0};
     BLENDFUNCTION blend{AC_SRC_OVER, 0, constantAlpha_, AC_SRC_ALPHA};
     // A failed update leaves the window as it is: destroying it here would,
