@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "BenchTime.h"
 #include "Framework/Graphics/BufferedImage.h"
 #include "Framework/Graphics/FontDescription.h"
-#include "Source/GameComponent/BalloonTextOwner.h"
-#include "Source/GameComponent/BoxLayout.h"
-#include "Source/GameComponent/TextLayout.h"
-#include "BenchTime.h"
+#include "Source/GameComponent/ScriptObject/BalloonTextOwner.h"
+#include "Source/GameComponent/ScriptObject/BoxLayout.h"
+#include "Source/GameComponent/ScriptObject/TextLayout.h"
 
 using namespace Vorn::GameComponent;
 

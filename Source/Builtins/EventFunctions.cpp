@@ -5,7 +5,7 @@
 
 #include "Framework/Text/Text.h"
 #include "Source/GameComponent/LocalScope.h"
-#include "Source/GameComponent/NamedConstants.h"
+#include "Source/GameComponent/ScriptObject/NamedConstants.h"
 #include "Source/Interpreter/BuiltinArguments.h"
 #include "Source/Interpreter/BuiltinCaller.h"
 #include "Source/Interpreter/BuiltinTable.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Source/GameComponent/MenuManager.h"
+#include "Source/GameComponent/ScriptObject/MenuManager.h"
 #include "Source/Interpreter/BuiltinArguments.h"
 #include "Source/Interpreter/BuiltinCaller.h"
 #include "Source/Interpreter/BuiltinTable.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "Source/GameComponent/TextLayerObject.h"
+#include "Source/GameComponent/ScriptObject/TextLayerObject.h"
 #include "Source/Interpreter/BuiltinArguments.h"
 #include "Source/Interpreter/BuiltinCaller.h"
 #include "Source/Interpreter/BuiltinTable.h"

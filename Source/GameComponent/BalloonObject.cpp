@@ -11,7 +11,7 @@
 #include "Source/GameComponent/CharacterPlacement.h"
 #include "Source/GameComponent/DesktopCoordinates.h"
 #include "Source/GameComponent/LocalScope.h"
-#include "Source/GameComponent/OrderScope.h"
+#include "Source/GameComponent/ScriptObject/OrderScope.h"
 #include "Source/Interpreter/ScriptEngine.h"
 #include "Source/Interpreter/ScriptException.h"
 #include "Source/Script/RecordRegistry.h"

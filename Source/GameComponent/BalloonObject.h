@@ -2,11 +2,11 @@
 #include <string>
 
 #include "Framework/Graphics/BufferedImage.h"
-#include "Source/GameComponent/BalloonOrderHost.h"
-#include "Source/GameComponent/BalloonOrderObject.h"
 #include "Source/GameComponent/BalloonTransitionHost.h"
 #include "Source/GameComponent/BalloonTransitionQueue.h"
 #include "Source/GameComponent/ManagedBalloon.h"
+#include "Source/GameComponent/ScriptObject/BalloonOrderHost.h"
+#include "Source/GameComponent/ScriptObject/BalloonOrderObject.h"
 #include "Source/GameComponent/ViewObject.h"
 #include "Source/Interpreter/ParamScope.h"
 

@@ -3,7 +3,7 @@
 
 #include "Source/GameComponent/BalloonTransition.h"
 #include "Source/GameComponent/BalloonTransitionHost.h"
-#include "Source/GameComponent/LayoutRect.h"
+#include "Source/GameComponent/ScriptObject/LayoutRect.h"
 
 namespace Vorn::GameComponent {
 

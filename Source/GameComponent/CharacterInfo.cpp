@@ -1,7 +1,7 @@
 #include "Source/GameComponent/CharacterInfo.h"
 
 #include "Framework/Text/Text.h"
-#include "Source/GameComponent/ConfigValues.h"
+#include "Source/GameComponent/ScriptObject/ConfigValues.h"
 #include "Source/Interpreter/ScriptException.h"
 
 namespace Vorn::GameComponent {

@@ -1,7 +1,7 @@
 #include "Source/GameComponent/LocalScope.h"
 
-#include "Source/GameComponent/ConfigValues.h"
-#include "Source/GameComponent/NamedConstants.h"
+#include "Source/GameComponent/ScriptObject/ConfigValues.h"
+#include "Source/GameComponent/ScriptObject/NamedConstants.h"
 #include "Source/Interpreter/ScriptEngine.h"
 
 namespace Vorn::GameComponent {

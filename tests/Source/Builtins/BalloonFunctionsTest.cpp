@@ -9,11 +9,11 @@
 #include "Source/GameComponent/BalloonManager.h"
 #include "Source/GameComponent/BalloonTransitionQueue.h"
 #include "Source/GameComponent/ManagedBalloon.h"
-#include "Source/GameComponent/TextLayerObject.h"
+#include "Source/GameComponent/ScriptObject/TextLayerObject.h"
 #include "Source/Interpreter/BuiltinCaller.h"
 #include "Source/Interpreter/ScriptEngine.h"
 #include "Source/Interpreter/Token.h"
-#include "tests/Source/GameComponent/BalloonTextFixture.h"
+#include "tests/Source/GameComponent/ScriptObject/BalloonTextFixture.h"
 
 using namespace BuiltinsTest;
 using namespace Vorn::Interpreter;

@@ -6,7 +6,7 @@
 #include "BuiltinFixture.h"
 #include "Framework/Gui/MenuItem.h"
 #include "Framework/Gui/MenuWidget.h"
-#include "Source/GameComponent/MenuManager.h"
+#include "Source/GameComponent/ScriptObject/MenuManager.h"
 #include "Source/Interpreter/BuiltinArguments.h"
 #include "Source/Interpreter/BuiltinCaller.h"
 #include "Source/Interpreter/BuiltinTable.h"

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "Source/Builtins/BuiltinFamilies.h"
-#include "Source/GameComponent/LinkTextLayout.h"
-#include "Source/GameComponent/TextLayerObject.h"
+#include "Source/GameComponent/ScriptObject/LinkTextLayout.h"
+#include "Source/GameComponent/ScriptObject/TextLayerObject.h"
 #include "Source/Interpreter/ScriptException.h"
 #include "Source/Interpreter/ScriptFixture.h"
 #include "Source/Script/ScriptLexer.h"
-#include "tests/Source/GameComponent/BalloonTextFixture.h"
 #include "tests/Source/GameComponent/RecordFixture.h"
+#include "tests/Source/GameComponent/ScriptObject/BalloonTextFixture.h"
 
 using namespace Vorn::GameComponent;
 using Vorn::Interpreter::ScriptException;

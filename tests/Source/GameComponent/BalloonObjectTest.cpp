@@ -4,15 +4,15 @@
 
 #include <string>
 
-#include "BalloonOwnerFake.h"
-#include "OrderOwnerFake.h"
-#include "RecordFixture.h"
 #include "Framework/Graphics/PixelPrimitives.h"
-#include "support/FakeSystemActions.h"
 #include "Source/Builtins/BuiltinFamilies.h"
 #include "Source/GameComponent/BalloonManager.h"
-#include "Source/GameComponent/LinkTextLayout.h"
+#include "Source/GameComponent/ScriptObject/LinkTextLayout.h"
 #include "Source/Interpreter/BuiltinTable.h"
+#include "support/FakeSystemActions.h"
+#include "tests/Source/GameComponent/BalloonOwnerFake.h"
+#include "tests/Source/GameComponent/RecordFixture.h"
+#include "tests/Source/GameComponent/ScriptObject/OrderOwnerFake.h"
 
 using namespace Vorn::GameComponent;
 using BalloonTest::FakeSpeaker;

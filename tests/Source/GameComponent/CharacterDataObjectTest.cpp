@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "RecordFixture.h"
-#include "TempStore.h"
 #include "Source/Script/RecordKind.h"
 #include "support/TempFolder.h"
 #include "support/ThrowingFatalErrors.h"
+#include "tests/Source/GameComponent/RecordFixture.h"
+#include "tests/Source/GameComponent/TempStore.h"
 
 using namespace Vorn::GameComponent;
 using StoreTest::TempStore;

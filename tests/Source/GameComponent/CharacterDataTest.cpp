@@ -3,12 +3,12 @@
 #include <map>
 #include <set>
 
-#include "RecordFixture.h"
 #include "Source/GameComponent/CharacterInfo.h"
 #include "Source/GameComponent/DefinitionFiles.h"
 #include "Source/GameComponent/ResourceNames.h"
 #include "Source/Interpreter/ScriptException.h"
 #include "Source/Script/RecordKind.h"
+#include "tests/Source/GameComponent/RecordFixture.h"
 
 using namespace Vorn::GameComponent;
 using RecordTest::RecordFixture;

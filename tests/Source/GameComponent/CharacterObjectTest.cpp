@@ -7,8 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "RecordFixture.h"
-#include "TempStore.h"
 #include "Framework/Graphics/Image32.h"
 #include "Framework/Graphics/PixelBuffer.h"
 #include "Framework/Graphics/PixelPrimitives.h"
@@ -19,6 +17,8 @@
 #include "support/TempFolder.h"
 #include "support/TgaBytes.h"
 #include "support/ThrowingFatalErrors.h"
+#include "tests/Source/GameComponent/RecordFixture.h"
+#include "tests/Source/GameComponent/TempStore.h"
 
 using namespace Vorn::GameComponent;
 using StoreTest::TempStore;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Source/GameComponent/ZOrderQueue.h"
-#include "TreeNodes.h"
+#include "tests/Source/GameComponent/TreeNodes.h"
 
 using namespace Vorn::GameComponent;
 using TreeNodes::Node;

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "TreeNodes.h"
+#include "tests/Source/GameComponent/TreeNodes.h"
 
 using namespace Vorn::GameComponent;
 using TreeNodes::Node;

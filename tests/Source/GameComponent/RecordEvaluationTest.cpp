@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "RecordFixture.h"
-#include "Source/GameComponent/BalloonOrderSettings.h"
-#include "Source/GameComponent/CodeRunners.h"
-#include "Source/GameComponent/FrameAnimation.h"
-#include "Source/GameComponent/HitAreaSettings.h"
 #include "Source/GameComponent/LocalScope.h"
-#include "Source/GameComponent/MotionSettings.h"
-#include "Source/GameComponent/NamedConstants.h"
+#include "Source/GameComponent/ScriptObject/BalloonOrderSettings.h"
+#include "Source/GameComponent/ScriptObject/CodeRunners.h"
+#include "Source/GameComponent/ScriptObject/FrameAnimation.h"
+#include "Source/GameComponent/ScriptObject/HitAreaSettings.h"
+#include "Source/GameComponent/ScriptObject/MotionSettings.h"
+#include "Source/GameComponent/ScriptObject/NamedConstants.h"
 #include "Source/Interpreter/ScriptException.h"
 #include "Source/Script/SectionKind.h"
+#include "tests/Source/GameComponent/RecordFixture.h"
 
 using namespace Vorn::GameComponent;
 using RecordTest::RecordFixture;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Source/GameComponent/GameObject.h"
-#include "TreeNodes.h"
+#include "tests/Source/GameComponent/TreeNodes.h"
 
 using namespace Vorn::GameComponent;
 using TreeNodes::Node;

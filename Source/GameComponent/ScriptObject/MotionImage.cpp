@@ -1,0 +1,45 @@
+#include "Source/GameComponent/ScriptObject/MotionImage.h"
+
+#include "Framework/Graphics/Image32.h"
+#include "Framework/Graphics/PixelFormat.h"
+#include "Framework/Media/SoundChannel.h"
+#include "Source/GameComponent/ScriptObject/FrameParams.h"
+#include "Source/GameComponent/ScriptObject/LayerHost.h"
+
+namespace Vorn::GameComponent {
+
+std::shared_ptr<Marl::Graphics::Image32> FindMotionImage(LayerHost& owner, const std::wstring& name) {
+    std::shared_ptr<Marl::Graphics::Image32> image = owner.FindImage(name);
+    if (image && image->Format() == Marl::Graphics::FormatStraight32 && image->Buffer() != nullptr) {
+        image->Buffer()->Premultiply();
+    }
+    return image;
+}
+
+void TakeSizeFromImage(LayerHost& owner, const std::wstring& imageName, int& width, int& height) {
+    std::shared_ptr<Marl::Graphics::Image32> image = FindMotionImage(owner, imageName);
+    if (!image) return;
+    if (width == 0) width = image->Width();
+    if (height == 0) height = image->Height();
+}
+
+std::shared_ptr<Marl::Graphics::Image32> FrameImage(LayerHost& owner, const FrameParams& frame,
+                                                    const std::wstring& imageName) {
+    return FindMotionImage(owner, frame.imageName.empty() ? imageName : frame.imageName);
+}
+
+Marl::Graphics::Rect FrameSource(const FrameParams& frame, int width, int height) {
+    return {frame.sourceLeft, frame.sourceTop, frame.sourceLeft + width, frame.sourceTop + height};
+}
+
+void PlayFrameSound(LayerHost& owner, Marl::Media::SoundChannel& channel, const FrameParams& frame) {
+    if (frame.soundName.empty()) return;
+    if (Marl::Media::WaveData* sound = owner.FindSound(frame.soundName)) channel.MainPlayer().Play(sound);
+}
+
+Marl::Graphics::Rect ClipToImage(const Marl::Graphics::Rect& source, const Marl::Graphics::Image32* image) {
+    if (image == nullptr || image->IsNull()) return {};
+    return source.Intersect(image->GetBounds());
+}
+
+}  // namespace Vorn::GameComponent
