@@ -11,7 +11,7 @@
 #include "Source/GameComponent/CharacterPlacement.h"
 #include "Source/GameComponent/DesktopCoordinates.h"
 #include "Source/GameComponent/LocalScope.h"
-#include "Source/GameComponent/ScriptObject/OrderScope.h"
+#include "Source/GameComponent/ScopePush.h"
 #include "Source/Interpreter/ScriptEngine.h"
 #include "Source/Interpreter/ScriptException.h"
 #include "Source/Script/RecordRegistry.h"
@@ -65,7 +65,7 @@ void BalloonObject::ShowOrder(const std::wstring& name) {
 void BalloonObject::StartOrder(const std::wstring& name) {
     {
         Interpreter::ScriptEngine& engine = Engine();
-        OrderScopePush push(engine, scope_);
+        ScopePush push(engine, scope_);
         PublishPosition();
         try {
             order_.SetRecord(&engine.Registry()->FindByName(name));
@@ -116,7 +116,7 @@ void BalloonObject::UpdateLogic() {
 void BalloonObject::UpdateMotion() {
     if (!activated_ || IsIdle()) return;
     {
-        OrderScopePush push(Engine(), scope_);
+        ScopePush push(Engine(), scope_);
         try {
             order_.Update();
         } catch (const Interpreter::ScriptException& e) {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "Source/Common/FatalError.h"
+#include "Source/GameComponent/ScopePush.h"
 #include "Source/GameComponent/ScriptObject/BalloonOrderHost.h"
-#include "Source/GameComponent/ScriptObject/OrderScope.h"
 #include "Source/Interpreter/ScriptEngine.h"
 #include "Source/Interpreter/ScriptException.h"
 #include "Source/Script/RecordRegistry.h"
@@ -28,7 +28,7 @@ BalloonOrderObject::~BalloonOrderObject() = default;
 void BalloonOrderObject::Start() {
     if (record_ == nullptr) return;
     Interpreter::ScriptEngine& engine = balloon_.Engine();
-    OrderScopePush push(engine, scope_);
+    ScopePush push(engine, scope_);
     frames_.value = frames_.begin;
     frames_.tick = 0;
     try {
@@ -77,7 +77,7 @@ void BalloonOrderObject::Rebuild() {
 
 void BalloonOrderObject::Update() {
     if (record_ == nullptr) return;
-    OrderScopePush push(balloon_.Engine(), scope_);
+    ScopePush push(balloon_.Engine(), scope_);
     if (frames_.AtEnd()) SetFrameNum(0);
     codeLoop_.RunCodeLoop();
     motion_.Update();

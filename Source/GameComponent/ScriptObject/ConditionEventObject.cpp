@@ -1,8 +1,8 @@
 #include "Source/GameComponent/ScriptObject/ConditionEventObject.h"
 
 #include "Source/GameComponent/EventRequest.h"
+#include "Source/GameComponent/ScopePush.h"
 #include "Source/GameComponent/ScriptObject/OrderOwner.h"
-#include "Source/GameComponent/ScriptObject/OrderScope.h"
 #include "Source/GameComponent/ScriptObject/ScriptObjectMap.h"
 
 namespace Vorn::GameComponent {
@@ -16,7 +16,7 @@ ConditionEventObject::ConditionEventObject(OrderOwner& owner, const Script::Scri
 void ConditionEventObject::Start() {
     if (record_ == nullptr) return;
     Interpreter::ScriptEngine& engine = owner_.Engine();
-    OrderScopePush push(engine, scope_);
+    ScopePush push(engine, scope_);
     settings_.Read(engine, *record_);
     scope_.SetString(L"FuncName", settings_.funcName);
     owner_.Objects().Register(settings_.funcName, *this);
@@ -28,13 +28,13 @@ void ConditionEventObject::Start() {
 
 void ConditionEventObject::Update() {
     if (record_ == nullptr) return;
-    OrderScopePush push(owner_.Engine(), scope_);
+    ScopePush push(owner_.Engine(), scope_);
     codeLoop_.RunCodeLoop();
 }
 
 void ConditionEventObject::Check() {
     if (record_ == nullptr) return;
-    OrderScopePush push(owner_.Engine(), scope_);
+    ScopePush push(owner_.Engine(), scope_);
     interval_.StepToEnd();
     if (interval_.value == 0 || !interval_.AtEnd()) return;
     interval_.value = 0;

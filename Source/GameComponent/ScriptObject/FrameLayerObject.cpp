@@ -1,9 +1,9 @@
 #include "Source/GameComponent/ScriptObject/FrameLayerObject.h"
 
 #include "Framework/Graphics/Image32.h"
+#include "Source/GameComponent/ScopePush.h"
 #include "Source/GameComponent/ScriptObject/LayerHost.h"
 #include "Source/GameComponent/ScriptObject/MotionImage.h"
-#include "Source/GameComponent/ScriptObject/OrderScope.h"
 #include "Source/GameComponent/ScriptObject/ScriptObjectMap.h"
 #include "Source/Script/ScriptRecord.h"
 #include "Source/Script/SectionKind.h"
@@ -21,7 +21,7 @@ FrameLayerObject::FrameLayerObject(LayerHost& host, ScriptObjectMap* registry, c
 void FrameLayerObject::Start() {
     if (record_ == nullptr) return;
     Interpreter::ScriptEngine& engine = host_.Engine();
-    OrderScopePush push(engine, scope_);
+    ScopePush push(engine, scope_);
     LayerImageSettings& settings = ReadSettings(engine, *record_);
     scope_.SetString(L"FuncName", settings.funcName);
     if (registry_ != nullptr) registry_->Register(settings.funcName, *this);
@@ -44,7 +44,7 @@ void FrameLayerObject::PlayLineSound() { PlayFrameSound(host_, sound_, animation
 void FrameLayerObject::Update() {
     if (record_ == nullptr) return;
     {
-        OrderScopePush push(host_.Engine(), scope_);
+        ScopePush push(host_.Engine(), scope_);
         codeLoop_.RunCodeLoop();
         if (animation_.Advance(record_->GetSection(Script::ParamSection))) PlayLineSound();
         OnFrame();

@@ -5,12 +5,12 @@
 #include "Framework/Graphics/Image32.h"
 #include "Framework/Graphics/Painter.h"
 #include "Framework/Graphics/PixelPrimitives.h"
+#include "Source/GameComponent/ScopePush.h"
 #include "Source/GameComponent/ScriptObject/CodeRunners.h"
 #include "Source/GameComponent/ScriptObject/HitAreaGeometry.h"
 #include "Source/GameComponent/ScriptObject/NamedConstants.h"
 #include "Source/GameComponent/ScriptObject/OrderObject.h"
 #include "Source/GameComponent/ScriptObject/OrderOwner.h"
-#include "Source/GameComponent/ScriptObject/OrderScope.h"
 #include "Source/GameComponent/ScriptObject/ScriptObjectMap.h"
 
 namespace Vorn::GameComponent {
@@ -34,14 +34,14 @@ HitAreaObject::~HitAreaObject() = default;
 void HitAreaObject::Start() {
     if (record_ == nullptr) return;
     Interpreter::ScriptEngine& engine = owner_.Engine();
-    OrderScopePush push(engine, scope_);
+    ScopePush push(engine, scope_);
     settings_.Read(engine, *record_);
     scope_.SetString(L"FuncName", settings_.funcName);
     owner_.Objects().Register(settings_.funcName, *this);
     RunCodeInit(engine, record_);
 }
 
-void HitAreaObject::Update() { OrderScopePush push(owner_.Engine(), scope_); }
+void HitAreaObject::Update() { ScopePush push(owner_.Engine(), scope_); }
 
 ObjectRect HitAreaObject::GetMirroredArea() const {
     ObjectRect area = ConfigArea(settings_);

@@ -4,11 +4,12 @@
 #include "Source/Common/FatalError.h"
 #include "Source/GameComponent/CharacterInfo.h"
 #include "Source/GameComponent/EventRequest.h"
+#include "Source/GameComponent/ScopePush.h"
 #include "Source/GameComponent/ScriptObject/HitAreaObject.h"
 #include "Source/GameComponent/ScriptObject/OrderObject.h"
 #include "Source/GameComponent/ScriptObject/OrderOwner.h"
-#include "Source/GameComponent/ScriptObject/OrderScope.h"
 #include "Source/GameComponent/ScriptObject/ScriptObjectMap.h"
+#include "Source/Interpreter/ScriptEngine.h"
 #include "Source/Interpreter/ScriptException.h"
 #include "Source/Script/RecordRegistry.h"
 
@@ -28,7 +29,7 @@ HitEventObject::~HitEventObject() = default;
 void HitEventObject::Start() {
     if (record_ == nullptr) return;
     Interpreter::ScriptEngine& engine = owner_.Engine();
-    OrderScopePush push(engine, scope_);
+    ScopePush push(engine, scope_);
     settings_.Read(engine, *record_);
     scope_.SetString(L"FuncName", settings_.funcName);
     owner_.Objects().Register(settings_.funcName, *this);
@@ -60,7 +61,7 @@ void HitEventObject::ResetStroke() {
 
 void HitEventObject::Update() {
     if (record_ == nullptr) return;
-    OrderScopePush push(owner_.Engine(), scope_);
+    ScopePush push(owner_.Engine(), scope_);
     codeLoop_.RunCodeLoop();
     if (stroke_.value != 0) {
         if (window_.AtEnd()) {
@@ -131,7 +132,7 @@ HitAreaObject* HitEventObject::FindTargetArea(OrderOwner& other) const {
 
 void HitEventObject::CheckAutomatic() {
     if (record_ == nullptr) return;
-    OrderScopePush push(owner_.Engine(), scope_);
+    ScopePush push(owner_.Engine(), scope_);
     GameObject& node = owner_.Node();
     GameObject* parent = node.Parent();
     double scale = node.GetScale();

@@ -2,14 +2,15 @@
 
 #include "Source/Common/FatalError.h"
 #include "Source/GameComponent/CharacterInfo.h"
+#include "Source/GameComponent/ScopePush.h"
 #include "Source/GameComponent/ScriptObject/ConditionEventObject.h"
 #include "Source/GameComponent/ScriptObject/HitAreaObject.h"
 #include "Source/GameComponent/ScriptObject/HitEventObject.h"
 #include "Source/GameComponent/ScriptObject/ImageLayerObject.h"
 #include "Source/GameComponent/ScriptObject/NamedConstants.h"
 #include "Source/GameComponent/ScriptObject/OrderOwner.h"
-#include "Source/GameComponent/ScriptObject/OrderScope.h"
 #include "Source/GameComponent/ScriptObject/ScriptObjectMap.h"
+#include "Source/Interpreter/ScriptEngine.h"
 #include "Source/Interpreter/ScriptException.h"
 #include "Source/Script/RecordRegistry.h"
 
@@ -29,7 +30,7 @@ OrderObject::~OrderObject() = default;
 void OrderObject::Start() {
     if (record_ == nullptr) return;
     Interpreter::ScriptEngine& engine = owner_.Engine();
-    OrderScopePush push(engine, scope_);
+    ScopePush push(engine, scope_);
     frames_.value = frames_.begin;
     try {
         Rebuild();
@@ -87,7 +88,7 @@ void OrderObject::Rebuild() {
 
 void OrderObject::Update() {
     if (record_ == nullptr) return;
-    OrderScopePush push(owner_.Engine(), scope_);
+    ScopePush push(owner_.Engine(), scope_);
     if (frames_.AtEnd()) SetFrameNum(0);
     codeLoop_.RunCodeLoop();
     motion_.Update();
@@ -101,7 +102,7 @@ void OrderObject::Update() {
 }
 
 void OrderObject::CheckEvents() {
-    OrderScopePush push(owner_.Engine(), scope_);
+    ScopePush push(owner_.Engine(), scope_);
     for (const auto& event : hitEvents_) {
         if (event->IsEnabled()) event->CheckAutomatic();
     }
