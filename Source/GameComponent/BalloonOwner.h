@@ -28,6 +28,7 @@ public:
     virtual GameObject& Node() = 0;
     // Its interpreter, whose scope chain the balloon's objects push on.
     virtual Interpreter::ScriptEngine& Engine() = 0;
+    // Ready to draw, as the balloon's layers take it (LayerHost::FindImage).
     virtual std::shared_ptr<Marl::Graphics::Image32> FindImage(const std::wstring& name) = 0;
     virtual Marl::Media::WaveData* FindSound(const std::wstring& name) = 0;
     virtual bool IsMuted() const = 0;

@@ -586,7 +586,7 @@ std::wstring CharacterObject::DataDirectory() const {
 // ---- OrderOwner ----
 
 std::shared_ptr<Marl::Graphics::Image32> CharacterObject::FindImage(const std::wstring& name) {
-    Marl::Graphics::Image32* image = data_->Assets().GetImage(name);
+    Marl::Graphics::Image32* image = PreparedImage(data_->Assets(), name);
     // The store owns its images for the character's lifetime.
     return image != nullptr ? std::shared_ptr<Marl::Graphics::Image32>(std::shared_ptr<void>(), image) : nullptr;
 }

@@ -8,7 +8,8 @@ namespace Vorn::GameComponent {
 
 // The image of that name from the store, premultiplied in place the first
 // time it is asked for (a straight-alpha format is converted, formats 6 and
-// 7 are left as they are); null when the store has no such image.
+// 7 are left as they are); null when the store has no such image. Every
+// picture the engine draws comes through here.
 Marl::Graphics::Image32* PreparedImage(Marl::IO::AssetStore& assets, const std::wstring& name);
 
 }  // namespace Vorn::GameComponent

@@ -26,7 +26,8 @@ public:
     virtual Marl::Graphics::PaintDevice* GetDrawBuffer() = 0;
     // The picture must be drawn again before it is next shown.
     virtual void MarkContentStale() = 0;
-    // From the character's asset store, cached there; null when not found.
+    // From the character's asset store, cached there and ready to draw
+    // (premultiplied); null when not found.
     virtual std::shared_ptr<Marl::Graphics::Image32> FindImage(const std::wstring& name) = 0;
     virtual Marl::Media::WaveData* FindSound(const std::wstring& name) = 0;
     virtual bool IsMuted() const = 0;

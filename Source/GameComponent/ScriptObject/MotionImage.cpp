@@ -1,23 +1,14 @@
 #include "Source/GameComponent/ScriptObject/MotionImage.h"
 
 #include "Framework/Graphics/Image32.h"
-#include "Framework/Graphics/PixelFormat.h"
 #include "Framework/Media/SoundChannel.h"
 #include "Source/GameComponent/ScriptObject/FrameParams.h"
 #include "Source/GameComponent/ScriptObject/LayerHost.h"
 
 namespace Vorn::GameComponent {
 
-std::shared_ptr<Marl::Graphics::Image32> FindMotionImage(LayerHost& owner, const std::wstring& name) {
-    std::shared_ptr<Marl::Graphics::Image32> image = owner.FindImage(name);
-    if (image && image->Format() == Marl::Graphics::FormatStraight32 && image->Buffer() != nullptr) {
-        image->Buffer()->Premultiply();
-    }
-    return image;
-}
-
 void TakeSizeFromImage(LayerHost& owner, const std::wstring& imageName, int& width, int& height) {
-    std::shared_ptr<Marl::Graphics::Image32> image = FindMotionImage(owner, imageName);
+    std::shared_ptr<Marl::Graphics::Image32> image = owner.FindImage(imageName);
     if (!image) return;
     if (width == 0) width = image->Width();
     if (height == 0) height = image->Height();
@@ -25,7 +16,7 @@ void TakeSizeFromImage(LayerHost& owner, const std::wstring& imageName, int& wid
 
 std::shared_ptr<Marl::Graphics::Image32> FrameImage(LayerHost& owner, const FrameParams& frame,
                                                     const std::wstring& imageName) {
-    return FindMotionImage(owner, frame.imageName.empty() ? imageName : frame.imageName);
+    return owner.FindImage(frame.imageName.empty() ? imageName : frame.imageName);
 }
 
 Marl::Graphics::Rect FrameSource(const FrameParams& frame, int width, int height) {

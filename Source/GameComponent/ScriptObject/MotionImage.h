@@ -18,10 +18,6 @@ namespace Vorn::GameComponent {
 class LayerHost;
 struct FrameParams;
 
-// The owner's image of that name, premultiplied once (images in formats 6
-// and 7 are left as they are); null when the store has none.
-std::shared_ptr<Marl::Graphics::Image32> FindMotionImage(LayerHost& owner, const std::wstring& name);
-
 // A size of 0 in the settings takes the size of the settings' image.
 void TakeSizeFromImage(LayerHost& owner, const std::wstring& imageName, int& width, int& height);
 

@@ -227,6 +227,24 @@ TEST_F(CharacterObjectTest, TheAboutPictureIsPremultipliedWhileLoading) {
     }
 }
 
+// The pictures handed to motions and layers are ready to draw, also one
+// whose name no record spells out (so loading never touched it); asking
+// again premultiplies nothing twice.
+TEST_F(CharacterObjectTest, PicturesForTheLayersArePremultipliedWhenFirstFound) {
+    root.WriteFile(L"Data\\grabbed\\half.tga", TestSupport::SolidTga(2, 2, 0x80FF0000u));
+    CharacterObject& c = Make();
+    ASSERT_NE(c.Data().Assets().GetImage(L"half.tga")->Format(), 7) << "loading left it as stored";
+    for (int ask = 0; ask < 2; ++ask) {
+        std::shared_ptr<Marl::Graphics::Image32> image = c.FindImage(L"half.tga");
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->Format(), 7);
+        const std::uint32_t pixel = Marl::Graphics::ReadPixel(image.get(), {0, 0});
+        EXPECT_EQ(pixel >> 24, 0x80u) << ask;
+        EXPECT_NEAR(static_cast<int>((pixel >> 16) & 0xFF), 0x80, 1) << ask;
+    }
+    EXPECT_EQ(c.FindImage(L"missing.tga"), nullptr);
+}
+
 // A second definition file of the same folder gives the character a named
 // balloon besides "#bal00".
 TEST_F(CharacterObjectTest, BalloonsStandBesideTheCharacterAndFollowItsChanges) {
