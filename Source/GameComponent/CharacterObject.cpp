@@ -539,9 +539,7 @@ void CharacterObject::OnMenuRequest(ViewObject* receiver, const ViewEvent& recor
 // ---- BuiltinCaller ----
 
 std::vector<Interpreter::BuiltinCaller*> CharacterObject::Characters() {
-    std::vector<Interpreter::BuiltinCaller*> callers;
-    for (CharacterObject* character : CharacterRegistry::Instance().Characters()) callers.push_back(character);
-    return callers;
+    return CharacterRegistry::Instance().CharactersAs<Interpreter::BuiltinCaller>();
 }
 
 std::wstring CharacterObject::ParentID() const {
@@ -598,9 +596,7 @@ Marl::Gui::CursorHandle CharacterObject::FindCursor(const std::wstring& name) {
 }
 
 std::vector<OrderOwner*> CharacterObject::RegisteredCharacters() {
-    std::vector<OrderOwner*> owners;
-    for (CharacterObject* character : CharacterRegistry::Instance().Characters()) owners.push_back(character);
-    return owners;
+    return CharacterRegistry::Instance().CharactersAs<OrderOwner>();
 }
 
 Marl::Graphics::Point CharacterObject::DesktopCursorPosition() { return GameComponent::DesktopCursorPosition(); }

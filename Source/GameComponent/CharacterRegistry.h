@@ -24,6 +24,12 @@ public:
     bool Contains(const CharacterObject* character) const;
     // A copy, safe to walk while characters come and go.
     std::vector<CharacterObject*> Characters() const;
+    // The same copy as the built-ins or the script objects see characters.
+    template <class Interface>
+    std::vector<Interface*> CharactersAs() const {
+        std::vector<CharacterObject*> characters = Characters();
+        return std::vector<Interface*>(characters.begin(), characters.end());
+    }
 
 private:
     std::vector<CharacterObject*> characters_;

@@ -6,11 +6,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Framework/Graphics/Image32.h"
 #include "Framework/Graphics/PixelBuffer.h"
 #include "Framework/Graphics/PixelPrimitives.h"
 #include "Source/GameComponent/BalloonObject.h"
+#include "Source/GameComponent/CharacterRegistry.h"
 #include "Source/GameComponent/FramePasses.h"
 #include "Source/GameComponent/ZOrderQueue.h"
 #include "support/FakeSystemActions.h"
@@ -243,6 +245,33 @@ TEST_F(CharacterObjectTest, PicturesForTheLayersArePremultipliedWhenFirstFound) 
         EXPECT_NEAR(static_cast<int>((pixel >> 16) & 0xFF), 0x80, 1) << ask;
     }
     EXPECT_EQ(c.FindImage(L"missing.tga"), nullptr);
+}
+
+// The built-ins and the script objects see the same characters, in the
+// order they were made.
+TEST_F(CharacterObjectTest, BuiltinsAndScriptObjectsListTheSameCharacters) {
+    CharacterObject& first = Make();
+    std::string other = Grabbed;
+    other.replace(other.find("%EXTRA%"), 7, "");
+    other.replace(other.find("\"grabbed\""), 9, "\"other\"");
+    root.WriteFile(L"Data\\other\\other.func", other);
+    root.WriteFile(L"Data\\other\\dot.tga", TestSupport::SolidTga(16, 16, 0xFF2040A0u));
+    auto second = std::make_unique<CharacterObject>(&desktop, L"other", root / L"Data");
+
+    const std::vector<CharacterObject*> registered = CharacterRegistry::Instance().Characters();
+    ASSERT_EQ(registered.size(), 2u);
+    EXPECT_EQ(registered[0], &first);
+    EXPECT_EQ(registered[1], second.get());
+    for (CharacterObject* asking : registered) {
+        const std::vector<Vorn::Interpreter::BuiltinCaller*> callers = asking->Characters();
+        const std::vector<OrderOwner*> owners = asking->RegisteredCharacters();
+        ASSERT_EQ(callers.size(), registered.size());
+        ASSERT_EQ(owners.size(), registered.size());
+        for (std::size_t i = 0; i < registered.size(); ++i) {
+            EXPECT_EQ(callers[i], static_cast<Vorn::Interpreter::BuiltinCaller*>(registered[i])) << i;
+            EXPECT_EQ(owners[i], static_cast<OrderOwner*>(registered[i])) << i;
+        }
+    }
 }
 
 // A second definition file of the same folder gives the character a named
