@@ -88,4 +88,25 @@ private:
     Marl::Graphics::Rect source_;
 };
 
+// A frame layer whose Start reads the Config of its kind into settings of
+// that type.
+template <class KindSettings>
+class FrameLayerWith : public FrameLayerObject {
+public:
+    const KindSettings& Settings() const { return settings_; }
+
+protected:
+    using FrameLayerObject::FrameLayerObject;
+
+    LayerImageSettings& ReadSettings(Interpreter::ScriptEngine& engine,
+                                     const Script::ScriptRecord& record) override {
+        settings_.Read(engine, record);
+        return settings_;
+    }
+    const LayerImageSettings& ImageSettings() const override { return settings_; }
+
+private:
+    KindSettings settings_;
+};
+
 }  // namespace Vorn::GameComponent

@@ -16,15 +16,9 @@ ImageLayerObject::ImageLayerObject(OrderOwner& owner, const Script::ScriptRecord
     : ImageLayerObject(owner, &owner.Objects(), record) {}
 
 ImageLayerObject::ImageLayerObject(LayerHost& host, ScriptObjectMap* registry, const Script::ScriptRecord* record)
-    : FrameLayerObject(host, registry, L"imgLayer", record) {
+    : FrameLayerWith(host, registry, L"imgLayer", record) {
     if (host.IsMuted()) Sound().Mute();
     if (record != nullptr) Start();
-}
-
-LayerImageSettings& ImageLayerObject::ReadSettings(Interpreter::ScriptEngine& engine,
-                                                   const Script::ScriptRecord& record) {
-    settings_.Read(engine, record);
-    return settings_;
 }
 
 void ImageLayerObject::Start() {
@@ -34,9 +28,9 @@ void ImageLayerObject::Start() {
 }
 
 void ImageLayerObject::OnSettingsRead() {
-    Scope().SetNumber(L"PosX", settings_.posX);
-    Scope().SetNumber(L"PosY", settings_.posY);
-    position_ = {settings_.posX, settings_.posY};
+    Scope().SetNumber(L"PosX", Settings().posX);
+    Scope().SetNumber(L"PosY", Settings().posY);
+    position_ = {Settings().posX, Settings().posY};
 }
 
 void ImageLayerObject::OnFrame() {
@@ -57,7 +51,7 @@ void ImageLayerObject::Draw() {
     if (!painter.IsValid()) return;
     Rect clipped = DrawableSource();
     if (clipped.IsEmpty()) return;
-    painter.options.flip = static_cast<std::uint8_t>(settings_.flip);
+    painter.options.flip = static_cast<std::uint8_t>(Settings().flip);
     if (ApproxEqual(angle_, 0.0)) {
         painter.DrawImage(position_.ToPoint(), Image().get(), clipped);
         return;

@@ -15,7 +15,7 @@ class ScriptObjectMap;
 
 // An animated image drawn over the motion; it moves by its frames' steps
 // and can be turned about a centre.
-class ImageLayerObject : public FrameLayerObject {
+class ImageLayerObject : public FrameLayerWith<ImageLayerSettings> {
 public:
     // Started at once when the record is not null; muted when the owner is;
     // entered in the owner's map of named objects.
@@ -24,7 +24,6 @@ public:
     void Draw();
     void Start() override;
 
-    const ImageLayerSettings& Settings() const { return settings_; }
     Marl::Graphics::Vector2 GetPosition() const { return position_; }
 
     // Centre relative to the layer's position; angle in degrees.
@@ -36,14 +35,11 @@ public:
 
 protected:
     ImageLayerObject(LayerHost& host, ScriptObjectMap* registry, const Script::ScriptRecord* record);
-    LayerImageSettings& ReadSettings(Interpreter::ScriptEngine& engine, const Script::ScriptRecord& record) override;
-    const LayerImageSettings& ImageSettings() const override { return settings_; }
     void OnSettingsRead() override;
     void OnFrame() override;
     void RefreshDrawCache() override;
 
 private:
-    ImageLayerSettings settings_;
     Marl::Graphics::Vector2 position_;
     Marl::Graphics::Vector2 drawnAt_;
     Marl::Graphics::Vector2 centre_;

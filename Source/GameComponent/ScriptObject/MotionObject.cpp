@@ -13,13 +13,7 @@ using Marl::Graphics::Rect;
 MotionObject::MotionObject(OrderOwner& owner) : MotionObject(owner, &owner.Objects()) {}
 
 MotionObject::MotionObject(LayerHost& host, ScriptObjectMap* registry)
-    : FrameLayerObject(host, registry, L"motion", nullptr) {}
-
-LayerImageSettings& MotionObject::ReadSettings(Interpreter::ScriptEngine& engine,
-                                               const Script::ScriptRecord& record) {
-    settings_.Read(engine, record);
-    return settings_;
-}
+    : FrameLayerWith(host, registry, L"motion", nullptr) {}
 
 void MotionObject::Draw() {
     if (Record() == nullptr) return;
@@ -29,10 +23,10 @@ void MotionObject::Draw() {
     // A picture cut short by the image's edge covers less than Width x
     // Height; what it leaves must not show the previous frame's pixels.
     if (clipped.GetSize() != CachedSource().GetSize()) {
-        Marl::Graphics::FillRect(painter.Target(), {0, 0, settings_.width, settings_.height}, 0);
+        Marl::Graphics::FillRect(painter.Target(), {0, 0, Settings().width, Settings().height}, 0);
     }
     if (clipped.IsEmpty()) return;
-    painter.options.flip = static_cast<std::uint8_t>(settings_.flip);
+    painter.options.flip = static_cast<std::uint8_t>(Settings().flip);
     painter.options.blendMode = Marl::Graphics::BlendMode::Replace;
     painter.DrawImage({0, 0}, Image().get(), clipped);
 }

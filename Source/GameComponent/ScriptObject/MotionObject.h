@@ -15,7 +15,7 @@ class ScriptObjectMap;
 // The animation of rectangles cut from an image that is the base of a
 // character's picture. It lives as long as its order and is restarted with
 // every order; its draw cache survives restarts.
-class MotionObject : public FrameLayerObject {
+class MotionObject : public FrameLayerWith<MotionSettings> {
 public:
     // Entered in the owner's map of named objects when it starts.
     explicit MotionObject(OrderOwner& owner);
@@ -24,15 +24,9 @@ public:
     void Draw();
 
     void SetRecord(const Script::ScriptRecord* record) { SetRecordPointer(record); }
-    const MotionSettings& Settings() const { return settings_; }
 
 protected:
     MotionObject(LayerHost& host, ScriptObjectMap* registry);
-    LayerImageSettings& ReadSettings(Interpreter::ScriptEngine& engine, const Script::ScriptRecord& record) override;
-    const LayerImageSettings& ImageSettings() const override { return settings_; }
-
-private:
-    MotionSettings settings_;
 };
 
 }  // namespace Vorn::GameComponent
