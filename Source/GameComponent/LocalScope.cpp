@@ -2,7 +2,6 @@
 
 #include "Source/GameComponent/ScriptObject/ConfigValues.h"
 #include "Source/GameComponent/ScriptObject/NamedConstants.h"
-#include "Source/Interpreter/ScriptEngine.h"
 
 namespace Vorn::GameComponent {
 
@@ -15,8 +14,7 @@ std::wstring EvaluateTextInLocalScope(Interpreter::ScriptEngine& engine, const S
 
 int EvaluateCallTypeInLocalScope(Interpreter::ScriptEngine& engine, const Script::ScriptRecord& record) {
     LocalScope local(engine);
-    DefineConstants(&local.Scope(), CallTypeName());
-    return ReadConfigInt(engine, record, 3);
+    return ReadConfigNamedInt(engine, record, 3, CallTypeName());
 }
 
 }  // namespace Vorn::GameComponent

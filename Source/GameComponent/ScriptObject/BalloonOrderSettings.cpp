@@ -2,7 +2,6 @@
 
 #include "Source/GameComponent/ScriptObject/ConfigValues.h"
 #include "Source/GameComponent/ScriptObject/NamedConstants.h"
-#include "Source/Interpreter/ScriptEngine.h"
 
 namespace Vorn::GameComponent {
 
@@ -10,8 +9,7 @@ void BalloonOrderSettings::Read(Interpreter::ScriptEngine& e, const Script::Scri
     engine = &e;
     funcName = ReadConfigText(e, record, 1);
     balloonName = ReadConfigText(e, record, 2);
-    DefineConstants(e.CurrentScope(), CallTypeName());
-    callType = ReadConfigInt(e, record, 3);
+    callType = ReadConfigNamedInt(e, record, 3, CallTypeName());
     imageLayerNames = ReadConfigTextList(e, record, 5);
     textLayerNames = ReadConfigTextList(e, record, 6);
     soundNameBgm = ReadConfigText(e, record, 7);
@@ -20,8 +18,7 @@ void BalloonOrderSettings::Read(Interpreter::ScriptEngine& e, const Script::Scri
     posY = ReadConfigReal(e, record, 10);
     basePosX = ReadConfigReal(e, record, 11);
     basePosY = ReadConfigReal(e, record, 12);
-    DefineConstants(e.CurrentScope(), FlipName());
-    flip = ReadConfigInt(e, record, 15);
+    flip = ReadConfigNamedInt(e, record, 15, FlipName());
     popupPosX = ReadConfigReal(e, record, 13);
     popupPosY = ReadConfigReal(e, record, 14);
     flagFollowChara = ReadConfigBool(e, record, 16);

@@ -1,5 +1,6 @@
 #include "Source/GameComponent/ScriptObject/ConfigValues.h"
 
+#include "Source/GameComponent/ScriptObject/NamedConstants.h"
 #include "Source/Interpreter/ScriptEngine.h"
 #include "Source/Script/ScriptRecord.h"
 
@@ -28,6 +29,12 @@ double ReadConfigReal(Interpreter::ScriptEngine& engine, const Script::ScriptRec
 
 bool ReadConfigBool(Interpreter::ScriptEngine& engine, const Script::ScriptRecord& record, int slot) {
     return Evaluate(engine, record, slot).ToBool();
+}
+
+int ReadConfigNamedInt(Interpreter::ScriptEngine& engine, const Script::ScriptRecord& record, int slot,
+                       const std::vector<std::wstring>& names) {
+    DefineConstants(engine.CurrentScope(), names);
+    return ReadConfigInt(engine, record, slot);
 }
 
 std::vector<std::wstring> ReadConfigTextList(Interpreter::ScriptEngine& engine, const Script::ScriptRecord& record,

@@ -20,6 +20,10 @@ std::wstring ReadConfigText(Interpreter::ScriptEngine& engine, const Script::Scr
 int ReadConfigInt(Interpreter::ScriptEngine& engine, const Script::ScriptRecord& record, int slot);
 double ReadConfigReal(Interpreter::ScriptEngine& engine, const Script::ScriptRecord& record, int slot);
 bool ReadConfigBool(Interpreter::ScriptEngine& engine, const Script::ScriptRecord& record, int slot);
+// An integer key that may be written as one of the table's names: they are
+// defined in the current scope just before the key is read, and stay there.
+int ReadConfigNamedInt(Interpreter::ScriptEngine& engine, const Script::ScriptRecord& record, int slot,
+                       const std::vector<std::wstring>& names);
 // Comma-separated expressions, up to the first empty text.
 std::vector<std::wstring> ReadConfigTextList(Interpreter::ScriptEngine& engine, const Script::ScriptRecord& record,
                                              int slot);

@@ -2,7 +2,6 @@
 
 #include "Source/GameComponent/ScriptObject/ConfigValues.h"
 #include "Source/GameComponent/ScriptObject/NamedConstants.h"
-#include "Source/Interpreter/ScriptEngine.h"
 #include "Source/Script/ScriptRecord.h"
 
 namespace Vorn::GameComponent {
@@ -23,17 +22,14 @@ void HitEventSettings::Read(Interpreter::ScriptEngine& e, const Script::ScriptRe
     engine = &e;
     config = &record;
     funcName = ReadConfigText(e, record, 1);
-    DefineConstants(e.CurrentScope(), HitTypeName());
-    hitType = ReadConfigInt(e, record, 2);
+    hitType = ReadConfigNamedInt(e, record, 2, HitTypeName());
     soundName = ReadConfigText(e, record, 3);
     enteredCursorName = ReadConfigText(e, record, 4);
     targetId = ReadConfigTextList(e, record, 5);
     targetHitArea = ReadConfigTextList(e, record, 6);
     popupMenuName = ReadConfigText(e, record, 10);
-    DefineConstants(e.CurrentScope(), DragDropStateName());
-    dragDropState = ReadConfigInt(e, record, 11);
-    DefineConstants(e.CurrentScope(), DockingStateName());
-    dockingState = ReadConfigInt(e, record, 12);
+    dragDropState = ReadConfigNamedInt(e, record, 11, DragDropStateName());
+    dockingState = ReadConfigNamedInt(e, record, 12, DockingStateName());
 }
 
 std::vector<std::wstring> HitEventSettings::ReadMyHitAreaNames() const {

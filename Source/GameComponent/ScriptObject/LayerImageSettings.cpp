@@ -2,7 +2,6 @@
 
 #include "Source/GameComponent/ScriptObject/ConfigValues.h"
 #include "Source/GameComponent/ScriptObject/NamedConstants.h"
-#include "Source/Interpreter/ScriptEngine.h"
 
 namespace Vorn::GameComponent {
 
@@ -15,8 +14,7 @@ void LayerImageSettings::ReadNameAndSize(Interpreter::ScriptEngine& e, const Scr
 }
 
 void LayerImageSettings::ReadFlip(Interpreter::ScriptEngine& e, const Script::ScriptRecord& record, int slot) {
-    DefineConstants(e.CurrentScope(), FlipName());
-    flip = ReadConfigInt(e, record, slot);
+    flip = ReadConfigNamedInt(e, record, slot, FlipName());
     FoldNegativeSizeIntoFlip(width, height, flip);
 }
 

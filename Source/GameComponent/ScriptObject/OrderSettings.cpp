@@ -2,7 +2,6 @@
 
 #include "Source/GameComponent/ScriptObject/ConfigValues.h"
 #include "Source/GameComponent/ScriptObject/NamedConstants.h"
-#include "Source/Interpreter/ScriptEngine.h"
 
 namespace Vorn::GameComponent {
 
@@ -26,8 +25,7 @@ void OrderSettings::Read(Interpreter::ScriptEngine& e, const Script::ScriptRecor
     posY = ReadConfigReal(e, record, 11);
     basePosX = ReadConfigReal(e, record, 12);
     basePosY = ReadConfigReal(e, record, 13);
-    DefineConstants(e.CurrentScope(), FlipName());
-    flip = ReadConfigInt(e, record, 14);
+    flip = ReadConfigNamedInt(e, record, 14, FlipName());
     flagDrop = ReadConfigBool(e, record, 22);
 }
 
