@@ -60,7 +60,7 @@ void BalloonOrderObject::Rebuild() {
     balloon_.BalloonScope().SetNumber(L"Height", size.y);
 
     settings_.Read(engine, *record_);
-    scope_.SetString(L"FuncName", settings_.funcName);
+    PublishName(scope_, nullptr, settings_.funcName);
 
     imageLayers_.clear();
     for (const std::wstring& name : settings_.imageLayerNames) {

@@ -3,7 +3,6 @@
 #include "Source/GameComponent/EventRequest.h"
 #include "Source/GameComponent/ScopePush.h"
 #include "Source/GameComponent/ScriptObject/OrderOwner.h"
-#include "Source/GameComponent/ScriptObject/ScriptObjectMap.h"
 
 namespace Vorn::GameComponent {
 
@@ -18,8 +17,7 @@ void ConditionEventObject::Start() {
     Interpreter::ScriptEngine& engine = owner_.Engine();
     ScopePush push(engine, scope_);
     settings_.Read(engine, *record_);
-    scope_.SetString(L"FuncName", settings_.funcName);
-    owner_.Objects().Register(settings_.funcName, *this);
+    PublishName(scope_, &owner_.Objects(), settings_.funcName);
     interval_.Restart(0, IntervalFrames(settings_.intervalType));
     if (settings_.TestCondition()) Fire();
     RunCodeInit(engine, record_);

@@ -4,7 +4,6 @@
 #include "Source/GameComponent/ScopePush.h"
 #include "Source/GameComponent/ScriptObject/LayerHost.h"
 #include "Source/GameComponent/ScriptObject/MotionImage.h"
-#include "Source/GameComponent/ScriptObject/ScriptObjectMap.h"
 #include "Source/Script/ScriptRecord.h"
 #include "Source/Script/SectionKind.h"
 
@@ -23,8 +22,7 @@ void FrameLayerObject::Start() {
     Interpreter::ScriptEngine& engine = host_.Engine();
     ScopePush push(engine, scope_);
     LayerImageSettings& settings = ReadSettings(engine, *record_);
-    scope_.SetString(L"FuncName", settings.funcName);
-    if (registry_ != nullptr) registry_->Register(settings.funcName, *this);
+    PublishName(scope_, registry_, settings.funcName);
 
     TakeSizeFromImage(host_, settings.imageName, settings.width, settings.height);
     scope_.SetNumber(L"Width", settings.width);

@@ -11,7 +11,6 @@
 #include "Source/GameComponent/ScriptObject/NamedConstants.h"
 #include "Source/GameComponent/ScriptObject/OrderObject.h"
 #include "Source/GameComponent/ScriptObject/OrderOwner.h"
-#include "Source/GameComponent/ScriptObject/ScriptObjectMap.h"
 
 namespace Vorn::GameComponent {
 
@@ -36,8 +35,7 @@ void HitAreaObject::Start() {
     Interpreter::ScriptEngine& engine = owner_.Engine();
     ScopePush push(engine, scope_);
     settings_.Read(engine, *record_);
-    scope_.SetString(L"FuncName", settings_.funcName);
-    owner_.Objects().Register(settings_.funcName, *this);
+    PublishName(scope_, &owner_.Objects(), settings_.funcName);
     RunCodeInit(engine, record_);
 }
 

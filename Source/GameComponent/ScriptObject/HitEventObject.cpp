@@ -8,7 +8,6 @@
 #include "Source/GameComponent/ScriptObject/HitAreaObject.h"
 #include "Source/GameComponent/ScriptObject/OrderObject.h"
 #include "Source/GameComponent/ScriptObject/OrderOwner.h"
-#include "Source/GameComponent/ScriptObject/ScriptObjectMap.h"
 #include "Source/Interpreter/ScriptEngine.h"
 #include "Source/Interpreter/ScriptException.h"
 #include "Source/Script/RecordRegistry.h"
@@ -31,8 +30,7 @@ void HitEventObject::Start() {
     Interpreter::ScriptEngine& engine = owner_.Engine();
     ScopePush push(engine, scope_);
     settings_.Read(engine, *record_);
-    scope_.SetString(L"FuncName", settings_.funcName);
-    owner_.Objects().Register(settings_.funcName, *this);
+    PublishName(scope_, &owner_.Objects(), settings_.funcName);
 
     areas_.clear();
     try {

@@ -9,7 +9,6 @@
 #include "Source/GameComponent/ScriptObject/ImageLayerObject.h"
 #include "Source/GameComponent/ScriptObject/NamedConstants.h"
 #include "Source/GameComponent/ScriptObject/OrderOwner.h"
-#include "Source/GameComponent/ScriptObject/ScriptObjectMap.h"
 #include "Source/Interpreter/ScriptEngine.h"
 #include "Source/Interpreter/ScriptException.h"
 #include "Source/Script/RecordRegistry.h"
@@ -53,8 +52,7 @@ void OrderObject::Rebuild() {
     owner_.ObjScope().SetNumber(L"Height", size.y);
 
     settings_.Read(engine, *record_);
-    scope_.SetString(L"FuncName", settings_.funcName);
-    owner_.Objects().Register(settings_.funcName, *this);
+    PublishName(scope_, &owner_.Objects(), settings_.funcName);
 
     layers_.clear();
     for (const std::wstring& name : settings_.ReadImageLayerNames()) {

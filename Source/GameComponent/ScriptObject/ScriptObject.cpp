@@ -2,6 +2,7 @@
 
 #include "Framework/Text/TextAt.h"
 #include "Source/GameComponent/ScriptObject/ScriptObjectMap.h"
+#include "Source/Interpreter/ParamScope.h"
 
 namespace Vorn::GameComponent {
 
@@ -25,6 +26,11 @@ ScriptObject& ScriptObject::operator=(ScriptObject&& other) noexcept {
     if (map_ != nullptr) map_->Forget(this);
     if (other.map_ != nullptr) other.map_->Replace(&other, this);
     return *this;
+}
+
+void ScriptObject::PublishName(Interpreter::ParamScope& scope, ScriptObjectMap* map, const std::wstring& funcName) {
+    scope.SetString(L"FuncName", funcName);
+    if (map != nullptr) map->Register(funcName, *this);
 }
 
 }  // namespace Vorn::GameComponent

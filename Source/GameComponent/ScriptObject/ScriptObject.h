@@ -1,6 +1,10 @@
 #pragma once
 #include <string>
 
+namespace Vorn::Interpreter {
+class ParamScope;
+}
+
 namespace Vorn::GameComponent {
 
 class ScriptObjectMap;
@@ -41,6 +45,10 @@ protected:
     ScriptObject& operator=(ScriptObject&& other) noexcept;
     ScriptObject(const ScriptObject&) = delete;
     ScriptObject& operator=(const ScriptObject&) = delete;
+
+    // The naming step of every Start: FuncName into the object's own scope,
+    // and the object under that name into the map (none when it is null).
+    void PublishName(Interpreter::ParamScope& scope, ScriptObjectMap* map, const std::wstring& funcName);
 
 private:
     friend class ScriptObjectMap;

@@ -62,7 +62,7 @@ TextLayerObject::TextLayerObject(TextLayerBalloon* balloon, Interpreter::ScriptE
 void TextLayerObject::Start() {
     ScopePush push(*engine_, scope_);
     settings_.Read(*engine_, *record_);
-    scope_.SetString(L"FuncName", settings_.funcName);
+    PublishName(scope_, nullptr, settings_.funcName);
     scope_.SetNumber(L"Width", settings_.width);
     scope_.SetNumber(L"Height", settings_.height);
 

@@ -360,3 +360,98 @@ TEST_F(Order, BeforeItsFirstStartTheOrderDoesNothing) {
     EXPECT_EQ(order().GetFrameNum(), 0);
     EXPECT_EQ(character.PixelAt(0, 0), 0u);
 }
+
+namespace {
+
+// An order whose every part notes its FuncName as its CodeInit sees it.
+const char* const Named = R"(<FUNC_MOTION_REG>
+<SET_CONFIG>
+FuncName = m
+ImageName = "pic.png"
+</SET_CONFIG>
+<SET_CODE_INIT>
+string $seen = FuncName + " "
+</SET_CODE_INIT>
+</FUNC_MOTION_REG>
+<FUNC_IMAGE_LAYER_REG>
+<SET_CONFIG>
+FuncName = l
+ImageName = "pic.png"
+</SET_CONFIG>
+<SET_CODE_INIT>
+$seen = $seen + FuncName + " "
+</SET_CODE_INIT>
+</FUNC_IMAGE_LAYER_REG>
+<FUNC_HIT_AREA_REG>
+<SET_CONFIG>
+FuncName = a
+Width = 1
+Height = 1
+</SET_CONFIG>
+<SET_CODE_INIT>
+$seen = $seen + FuncName + " "
+</SET_CODE_INIT>
+</FUNC_HIT_AREA_REG>
+<FUNC_HIT_EVENT_REG>
+<SET_CONFIG>
+FuncName = e
+HitType = L_BUTTON_DOWN
+</SET_CONFIG>
+<SET_CODE_INIT>
+$seen = $seen + FuncName + " "
+</SET_CODE_INIT>
+</FUNC_HIT_EVENT_REG>
+<FUNC_CONDITION_EVENT_REG>
+<SET_CONFIG>
+FuncName = c
+IntervalType = ONLY_ONCE
+Condition = false
+</SET_CONFIG>
+<SET_CODE_INIT>
+$seen = $seen + FuncName + " "
+</SET_CODE_INIT>
+</FUNC_CONDITION_EVENT_REG>
+<FUNC_ORDER_REG>
+<SET_CONFIG>
+FuncName = o
+FuncNameMotion = "m"
+FuncNameImageLayer = "l"
+ListHitArea = "a"
+ListHitEvent = "e"
+ListConditionEvent = "c"
+</SET_CONFIG>
+<SET_CODE_INIT>
+$seen = $seen + FuncName + " "
+</SET_CODE_INIT>
+</FUNC_ORDER_REG>
+)";
+
+class OrderParts : public RecordTest::RecordFixture {
+protected:
+    OrderParts() : character(engine, obj) {
+        Load(Named);
+        character.images[L"pic.png"] = OrderTest::FilledImage(2, 2, Green);
+    }
+    FakeCharacter character;
+};
+
+}  // namespace
+
+TEST_F(OrderParts, EachPartStartsUnderItsOwnNameAndIsFoundByIt) {
+    character.StartOrder(Record(L"o"));
+    ASSERT_NE(engine.Variables().Find(L"$seen"), nullptr);
+    EXPECT_EQ(engine.Variables().Find(L"$seen")->ToString(), L"m l e a c o ");
+    const OrderObject& order = character.GetOrder();
+    const struct {
+        const wchar_t* name;
+        const ScriptObject* object;
+    } cases[] = {
+        {L"o", &order},
+        {L"m", &order.Motion()},
+        {L"l", order.ImageLayers()[0].get()},
+        {L"e", order.HitEvents()[0].get()},
+        {L"a", order.FindHitArea(L"a")},
+        {L"c", order.ConditionEvents()[0].get()},
+    };
+    for (const auto& c : cases) EXPECT_EQ(character.Objects().Find(c.name), c.object) << c.name;
+}
