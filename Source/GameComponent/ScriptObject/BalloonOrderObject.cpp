@@ -5,6 +5,7 @@
 #include "Source/Common/FatalError.h"
 #include "Source/GameComponent/ScopePush.h"
 #include "Source/GameComponent/ScriptObject/BalloonOrderHost.h"
+#include "Source/GameComponent/ScriptObject/MotionImage.h"
 #include "Source/Interpreter/ScriptEngine.h"
 #include "Source/Interpreter/ScriptException.h"
 #include "Source/Script/RecordRegistry.h"
@@ -37,12 +38,7 @@ void BalloonOrderObject::Start() {
         Common::ShowFatalError(error.Message());
     }
     position_ = {settings_.posX, settings_.posY};
-    Marl::Media::WaveOutAudio& bgm = sound_.MainPlayer();
-    bgm.Stop();
-    bgm.SetLoopCount(settings_.soundLoop);
-    if (!settings_.soundNameBgm.empty()) {
-        if (Marl::Media::WaveData* sound = balloon_.FindSound(settings_.soundNameBgm)) bgm.Play(sound);
-    }
+    StartBackgroundSound(balloon_, sound_, settings_.soundNameBgm, settings_.soundLoop);
     balloon_.MarkContentStale();
     RunCodeInit(engine, record_);
     codeLoop_.SetRecord(record_);

@@ -28,6 +28,15 @@ void PlayFrameSound(LayerHost& owner, Marl::Media::SoundChannel& channel, const 
     if (Marl::Media::WaveData* sound = owner.FindSound(frame.soundName)) channel.MainPlayer().Play(sound);
 }
 
+void StartBackgroundSound(LayerHost& owner, Marl::Media::SoundChannel& channel, const std::wstring& name,
+                          int loops) {
+    Marl::Media::WaveOutAudio& bgm = channel.MainPlayer();
+    bgm.Stop();
+    bgm.SetLoopCount(loops);
+    if (name.empty()) return;
+    if (Marl::Media::WaveData* sound = owner.FindSound(name)) bgm.Play(sound);
+}
+
 Marl::Graphics::Rect ClipToImage(const Marl::Graphics::Rect& source, const Marl::Graphics::Image32* image) {
     if (image == nullptr || image->IsNull()) return {};
     return source.Intersect(image->GetBounds());

@@ -30,6 +30,12 @@ Marl::Graphics::Rect FrameSource(const FrameParams& frame, int width, int height
 // Plays the frame's sound, when it names one, on the main player.
 void PlayFrameSound(LayerHost& owner, Marl::Media::SoundChannel& channel, const FrameParams& frame);
 
+// An order's background sound: the main player stops and plays the named
+// sound with that loop count; it stays silent when the name is empty or
+// the owner has no such sound.
+void StartBackgroundSound(LayerHost& owner, Marl::Media::SoundChannel& channel, const std::wstring& name,
+                          int loops);
+
 // {left, top, left + width, top + height} cut to the image; empty without one.
 Marl::Graphics::Rect ClipToImage(const Marl::Graphics::Rect& source, const Marl::Graphics::Image32* image);
 

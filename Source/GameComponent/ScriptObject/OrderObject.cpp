@@ -7,6 +7,7 @@
 #include "Source/GameComponent/ScriptObject/HitAreaObject.h"
 #include "Source/GameComponent/ScriptObject/HitEventObject.h"
 #include "Source/GameComponent/ScriptObject/ImageLayerObject.h"
+#include "Source/GameComponent/ScriptObject/MotionImage.h"
 #include "Source/GameComponent/ScriptObject/NamedConstants.h"
 #include "Source/GameComponent/ScriptObject/OrderOwner.h"
 #include "Source/Interpreter/ScriptEngine.h"
@@ -75,12 +76,7 @@ void OrderObject::Rebuild() {
         conditions_.push_back(std::make_unique<ConditionEventObject>(owner_, &registry.FindByName(name)));
     }
 
-    Marl::Media::WaveOutAudio& bgm = sound_.MainPlayer();
-    bgm.Stop();
-    bgm.SetLoopCount(settings_.soundLoop);
-    if (!settings_.soundNameBgm.empty()) {
-        if (Marl::Media::WaveData* sound = owner_.FindSound(settings_.soundNameBgm)) bgm.Play(sound);
-    }
+    StartBackgroundSound(owner_, sound_, settings_.soundNameBgm, settings_.soundLoop);
     if (settings_.flagDrop) owner_.EndDrag();
 }
 

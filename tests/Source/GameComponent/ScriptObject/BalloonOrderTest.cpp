@@ -40,6 +40,8 @@ TextAreaHeight = 8
 <SET_CONFIG>
 FuncName = after
 FuncNameMotion = "drift"
+SoundNameBgm = "bgm.wav"
+SoundLoop = 3
 </SET_CONFIG>
 </FUNC_BALLOON_ORDER_REG>
 <FUNC_BALLOON_ORDER_REG>
@@ -155,6 +157,19 @@ TEST_F(BalloonOrder, StartReadsTheRecordAfterPublishingTheMotionSize) {
     EXPECT_EQ(order.TextLayers()[1]->Record(), &Record(L"second"));
     EXPECT_GT(balloon.staleMarks, 0);
     EXPECT_EQ(order.PickNextBalloon(), L"after");
+}
+
+// Each start asks for the record's background sound with its loop count
+// (the balloon has no such sound, so nothing plays).
+TEST_F(BalloonOrder, TheBackgroundSoundTakesTheRecordsLoopCount) {
+    const struct {
+        const wchar_t* name;
+        int loops;
+    } cases[] = {{L"after", 3}, {L"talk", 0}};
+    for (const auto& c : cases) {
+        Start(c.name);
+        EXPECT_EQ(order.Sound().MainPlayer().LoopCount(), c.loops) << c.name;
+    }
 }
 
 TEST_F(BalloonOrder, TheRectangleTakesTheBaseOffAndScales) {

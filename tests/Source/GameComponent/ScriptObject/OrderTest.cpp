@@ -419,6 +419,8 @@ FuncNameImageLayer = "l"
 ListHitArea = "a"
 ListHitEvent = "e"
 ListConditionEvent = "c"
+SoundNameBgm = "bgm.wav"
+SoundLoop = 2
 </SET_CONFIG>
 <SET_CODE_INIT>
 $seen = $seen + FuncName + " "
@@ -454,4 +456,6 @@ TEST_F(OrderParts, EachPartStartsUnderItsOwnNameAndIsFoundByIt) {
         {L"c", order.ConditionEvents()[0].get()},
     };
     for (const auto& c : cases) EXPECT_EQ(character.Objects().Find(c.name), c.object) << c.name;
+    // The background sound is asked for with its loop count; the character has no such sound.
+    EXPECT_EQ(character.GetOrder().Sound().MainPlayer().LoopCount(), 2);
 }
