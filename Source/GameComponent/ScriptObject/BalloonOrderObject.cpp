@@ -6,6 +6,7 @@
 #include "Source/GameComponent/ScopePush.h"
 #include "Source/GameComponent/ScriptObject/BalloonOrderHost.h"
 #include "Source/GameComponent/ScriptObject/MotionImage.h"
+#include "Source/GameComponent/ScriptObject/OrderLayers.h"
 #include "Source/Interpreter/ScriptEngine.h"
 #include "Source/Interpreter/ScriptException.h"
 #include "Source/Script/RecordRegistry.h"
@@ -104,21 +105,12 @@ std::wstring BalloonOrderObject::PickNextBalloon() {
 
 void BalloonOrderObject::SetFrameNum(int n) {
     frames_.value = n;
-    motion_.Seek(n);
-    for (const auto& layer : imageLayers_) layer->Seek(n);
+    SeekLayers(motion_, imageLayers_, n);
 }
 
-void BalloonOrderObject::Mute() {
-    sound_.Mute();
-    motion_.Mute();
-    for (const auto& layer : imageLayers_) layer->Mute();
-}
+void BalloonOrderObject::Mute() { MuteLayers(sound_, motion_, imageLayers_); }
 
-void BalloonOrderObject::Unmute() {
-    sound_.MainPlayer().Unmute();
-    motion_.Unmute();
-    for (const auto& layer : imageLayers_) layer->Unmute();
-}
+void BalloonOrderObject::Unmute() { UnmuteLayers(sound_, motion_, imageLayers_); }
 
 bool BalloonOrderObject::TextLayersDone() const {
     for (const auto& layer : textLayers_) {

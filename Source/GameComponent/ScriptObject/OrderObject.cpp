@@ -9,6 +9,7 @@
 #include "Source/GameComponent/ScriptObject/ImageLayerObject.h"
 #include "Source/GameComponent/ScriptObject/MotionImage.h"
 #include "Source/GameComponent/ScriptObject/NamedConstants.h"
+#include "Source/GameComponent/ScriptObject/OrderLayers.h"
 #include "Source/GameComponent/ScriptObject/OrderOwner.h"
 #include "Source/Interpreter/ScriptEngine.h"
 #include "Source/Interpreter/ScriptException.h"
@@ -123,21 +124,12 @@ ObjectRect OrderObject::GetDrawRect() const {
 
 void OrderObject::SetFrameNum(int n) {
     frames_.value = n;
-    motion_.Seek(n);
-    for (const auto& layer : layers_) layer->Seek(n);
+    SeekLayers(motion_, layers_, n);
 }
 
-void OrderObject::Mute() {
-    sound_.Mute();
-    motion_.Mute();
-    for (const auto& layer : layers_) layer->Mute();
-}
+void OrderObject::Mute() { MuteLayers(sound_, motion_, layers_); }
 
-void OrderObject::Unmute() {
-    sound_.MainPlayer().Unmute();
-    motion_.Unmute();
-    for (const auto& layer : layers_) layer->Unmute();
-}
+void OrderObject::Unmute() { UnmuteLayers(sound_, motion_, layers_); }
 
 bool OrderObject::FireButton(int hitType, Point p, bool testArea) {
     Vector2 at{double(p.x), double(p.y)};
