@@ -5,6 +5,7 @@
 #include "Framework/Gui/MessageLoop.h"
 #include "Framework/Gui/PaintSession.h"
 #include "Framework/Gui/ProgramIcon.h"
+#include "Framework/IO/FullPath.h"
 #include "Preferences/BrowseForFile.h"
 
 using Marl::Graphics::Rect;
@@ -19,7 +20,7 @@ constexpr int RowStep = 50;
 
 PreferencesDialogBoxWindow::PreferencesDialogBoxWindow(const std::wstring& templatePath,
                                                        const std::wstring& settingsPath)
-    : templatePath_(templatePath), settingsPath_(settingsPath) {
+    : templatePath_(templatePath), settingsPath_(Marl::IO::FullPath(settingsPath)) {
     LoadTemplate(templatePath_);
     LoadSettings(settingsPath_);
     Marl::Gui::CreateHiddenOwnerWindow(owner_.get(), ClassName());
@@ -127,7 +128,7 @@ LRESULT PreferencesDialogBoxWindow::OnCommand() {
     const int count = static_cast<int>(editBoxes_.size());
     if (id == OkId) {
         for (size_t i = 0; i < editBoxes_.size(); ++i) StoreEditText(i);
-        SaveSettings(settingsPath_);
+        exitCode_ = SaveSettings(settingsPath_) ? 0 : SaveFailedExitCode;
         Finish();
     } else if (id == CancelId) {
         Finish();

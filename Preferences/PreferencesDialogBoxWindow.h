@@ -20,8 +20,13 @@ public:
     static constexpr int FirstBrowseId = 500;
     // The room for an edit box's text or a chosen path, terminator included.
     static constexpr std::size_t TextCapacity = 66560;
+    // The program's exit code after OK when the settings file could not be
+    // written; 0 otherwise.
+    static constexpr int SaveFailedExitCode = 1;
 
-    // Reads both files and makes the (hidden) dialog with its controls.
+    // Reads both files and makes the (hidden) dialog with its controls. A
+    // relative settings path is taken from the working folder of this moment,
+    // whatever folder a file choice moves to later.
     PreferencesDialogBoxWindow(const std::wstring& templatePath, const std::wstring& settingsPath);
     std::wstring ClassName() const override { return L"PreferencesDialogBoxWindow"; }
     ~PreferencesDialogBoxWindow() override;
@@ -43,6 +48,7 @@ public:
     // Stores the text into the entry and shows it in the entry's edit box.
     void SetEntryValue(size_t index, const std::wstring& text);
     bool SaveSettings(const std::wstring& path) const { return entries_.SaveSettings(path); }
+    int ExitCode() const { return exitCode_; }
 
     const SettingEntryList& Entries() const { return entries_; }
     const std::vector<HWND>& EditBoxes() const { return editBoxes_; }
@@ -65,6 +71,7 @@ private:
     std::wstring settingsPath_;
     std::vector<HWND> editBoxes_;
     SettingEntryList entries_;
+    int exitCode_ = 0;
     // A plain window that is never shown, so that the dialog has no task-bar button.
     std::unique_ptr<Marl::Gui::WindowsWindow> owner_ = std::make_unique<Marl::Gui::WindowsWindow>();
 };

@@ -2,6 +2,7 @@
 
 #include "Framework/IO/Directories.h"
 #include "Framework/IO/FileReplace.h"
+#include "Framework/IO/FullPath.h"
 #include "Framework/Text/Text.h"
 #include "Preferences/SettingsFile.h"
 
@@ -39,7 +40,10 @@ std::vector<std::wstring> SettingEntryList::SettingsLines() const {
 
 bool SettingEntryList::SaveSettings(const std::wstring& path) const {
     std::vector<std::wstring> lines = SettingsLines();
-    std::wstring folder = Marl::Text::DirectoryOfPath(path);
+    // A bare file name has no folder of its own to test or make: the
+    // working folder is its folder.
+    const std::wstring full = Marl::IO::FullPath(path);
+    std::wstring folder = Marl::Text::DirectoryOfPath(full);
     if (!Marl::IO::IsDirectory(folder) && !Marl::IO::CreateDirectories(folder)) return false;
-    return Marl::IO::WriteReplacing(path, [&lines](const std::wstring& temporary) { return WriteLines(lines, temporary); });
+    return Marl::IO::WriteReplacing(full, [&lines](const std::wstring& temporary) { return WriteLines(lines, temporary); });
 }

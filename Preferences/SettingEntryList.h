@@ -17,7 +17,8 @@ public:
     // answers the text to show, with single backslashes. Nothing for a bad index.
     std::wstring SetEntryValue(size_t index, const std::wstring& text);
     std::vector<std::wstring> SettingsLines() const;
-    // Writes the settings file, creating its folder chain; the old file is
-    // replaced only by a complete new one. False when nothing was replaced.
+    // Writes the settings file, creating its folder chain; a relative path is
+    // taken from the working folder. The old file is replaced only by a
+    // complete new one. False when nothing was replaced.
     bool SaveSettings(const std::wstring& path) const;
 };

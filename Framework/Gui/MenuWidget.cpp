@@ -18,6 +18,11 @@ MenuWidget* OwnerOf(HMENU menu) {
     return reinterpret_cast<MenuWidget*>(info.dwMenuData);
 }
 
+// Counts the builds of this thread's menus: a submenu built in the current
+// one already hangs in the native tree being made. Menus are built on the
+// user-interface thread only.
+unsigned currentBuild = 0;
+
 void Detach(HMENU parent, HMENU child) {
     if (parent == nullptr || !IsMenu(parent)) return;
     for (int i = GetMenuItemCount(parent) - 1; i >= 0; --i) {
@@ -86,11 +91,32 @@ void MenuWidget::DestroyNative() {
 
 void MenuWidget::BuildMenu() {
     if (menu_ == nullptr || building_) return;
+    builtIn_ = ++currentBuild;
+    Fill(menu_);
+}
+
+HMENU MenuWidget::NativeForEntry() {
+    if (menu_ != nullptr && builtIn_ == currentBuild) {
+        // Its own native menu hangs under an earlier entry of this build
+        // already. The copy names no widget, so that nothing looks this
+        // widget up through it once the widget is gone.
+        HMENU copy = CreateMenu();
+        Fill(copy);
+        return copy;
+    }
+    DestroyNative();
+    Adopt(CreateMenu());
+    builtIn_ = currentBuild;
+    Fill(menu_);
+    return menu_;
+}
+
+void MenuWidget::Fill(HMENU target) {
     // A menu hung (directly or not) under itself is built only once.
     building_ = true;
     for (MenuItem* item : items_) {
         switch (item->Kind()) {
-        case MenuItem::SeparatorKind: InsertMenuW(menu_, static_cast<UINT>(-1), MF_SEPARATOR | MF_BYPOSITION, 0, nullptr); break;
+        case MenuItem::SeparatorKind: InsertMenuW(target, static_cast<UINT>(-1), MF_SEPARATOR | MF_BYPOSITION, 0, nullptr); break;
         case MenuItem::StringKind: {
             std::wstring text = item->Text();
             MENUITEMINFOW info{};
@@ -100,24 +126,27 @@ void MenuWidget::BuildMenu() {
             info.fState = item->State();
             info.wID = static_cast<UINT>(item->CommandId());
             info.dwTypeData = text.data();
-            InsertMenuItemW(menu_, static_cast<UINT>(-1), TRUE, &info);
+            InsertMenuItemW(target, static_cast<UINT>(-1), TRUE, &info);
             break;
         }
         case MenuItem::SubMenuKind: {
             MenuWidget* sub = item->SubMenu();
             if (sub == nullptr || sub->building_) break;
-            sub->DestroyNative();
-            sub->Adopt(CreateMenu());
-            sub->BuildMenu();
+            HMENU native = sub->NativeForEntry();
             std::wstring text = item->Text();
             MENUITEMINFOW info{};
             info.cbSize = sizeof(info);
             info.fMask = MIIM_STATE | MIIM_SUBMENU | MIIM_TYPE;
             info.fType = MFT_STRING;
-            info.hSubMenu = sub->menu_;
+            info.hSubMenu = native;
             info.fState = item->State();
             info.dwTypeData = text.data();
-            if (InsertMenuItemW(menu_, static_cast<UINT>(-1), TRUE, &info)) sub->attachedTo_ = menu_;
+            bool inserted = InsertMenuItemW(target, static_cast<UINT>(-1), TRUE, &info) != FALSE;
+            if (native == sub->menu_) {
+                if (inserted) sub->attachedTo_ = target;
+            } else if (!inserted) {
+                DestroyMenu(native);
+            }
             break;
         }
         default: break;

@@ -29,7 +29,8 @@ public:
     int ItemCount() const { return static_cast<int>(items_.size()); }
     MenuItem* Item(int index) const;
 
-    // Appends native entries for every item to the current native menu.
+    // Appends native entries for every item to the current native menu. A
+    // submenu under several entries hangs under each of them.
     void BuildMenu();
     // Shows the menu at a screen point; the chosen command reaches the owner
     // widget's window as WM_COMMAND.
@@ -50,10 +51,18 @@ private:
     // their owners forget them.
     static void ForgetTree(HMENU menu);
     void Adopt(HMENU menu);
+    // Appends native entries for every item to a native menu.
+    void Fill(HMENU target);
+    // The native submenu for one more entry of the menu being built: its own,
+    // rebuilt, for the first entry; a copy for each further one, since a
+    // native menu hangs under one entry only.
+    HMENU NativeForEntry();
 
     HMENU menu_ = nullptr;
     HMENU attachedTo_ = nullptr;
     bool building_ = false;
+    // The build that last made menu_.
+    unsigned builtIn_ = 0;
     std::vector<MenuItem*> items_;
 };
 

@@ -8,6 +8,7 @@ IdPool::IdPool(int largestId)
 }
 
 int IdPool::Allocate() {
+    Threading::ScopedLock hold(lock_);
     while (searchHint_ <= largestId_) {
         int id = searchHint_++;
         std::uint32_t bit = 1u << (id % 32);
@@ -23,6 +24,7 @@ int IdPool::Allocate() {
 
 void IdPool::Release(int id) {
     if (id < 0 || id > largestId_) return;
+    Threading::ScopedLock hold(lock_);
     std::uint32_t bit = 1u << (id % 32);
     std::uint32_t& word = words_[static_cast<std::size_t>(id / 32)];
     // A second release of the same id must not drive the count below the truth.
@@ -35,7 +37,13 @@ void IdPool::Release(int id) {
 
 bool IdPool::IsInUse(int id) const {
     if (id < 0 || id > largestId_) return false;
+    Threading::ScopedLock hold(lock_);
     return (words_[static_cast<std::size_t>(id / 32)] >> (id % 32)) & 1u;
+}
+
+int IdPool::CountInUse() const {
+    Threading::ScopedLock hold(lock_);
+    return countInUse_;
 }
 
 }  // namespace Marl

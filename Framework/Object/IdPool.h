@@ -2,12 +2,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "Framework/Threading/CriticalSection.h"
+
 namespace Marl {
 
-// Small integer ids from 0 to a largest id, lowest free first.
+// Small integer ids from 0 to a largest id, lowest free first. Any thread
+// may draw from a pool: each operation holds the pool's own lock.
 class IdPool {
 public:
     explicit IdPool(int largestId);
+    IdPool(const IdPool&) = delete;
+    IdPool& operator=(const IdPool&) = delete;
 
     // The lowest free id at or above the search hint; -1 when there is none.
     int Allocate();
@@ -16,9 +21,10 @@ public:
 
     bool IsInUse(int id) const;
     int LargestId() const { return largestId_; }
-    int CountInUse() const { return countInUse_; }
+    int CountInUse() const;
 
 private:
+    mutable Threading::CriticalSection lock_;
     std::vector<std::uint32_t> words_;
     int largestId_;
     int wordCount_;

@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 
+#include <atomic>
 #include <deque>
 #include <memory>
 #include <string>
@@ -37,7 +38,9 @@ public:
 
     HMODULE module = nullptr;
     Recognizer* recognizer = nullptr;
-    bool started = false;
+    // Written by the built-ins on the frame thread, read by OnApp on the
+    // user-interface thread.
+    std::atomic<bool> started{false};
 
 private:
     void ReleaseLibrary();

@@ -1,6 +1,7 @@
 #include "Source/Common/MainThread.h"
 
 #include "Framework/Gui/MessageLoop.h"
+#include "Framework/Gui/WindowThread.h"
 #include "Framework/System/ApplicationDirectory.h"
 #include "Framework/System/FrameTimer.h"
 #include "Source/Application.h"
@@ -25,12 +26,15 @@ std::atomic<FrameObserver*> frameObserver{nullptr};
 void SetFrameObserver(FrameObserver* observer) { frameObserver = observer; }
 
 MainThread::MainThread() {
+    // Windows that the frame thread's scripts make are made here.
+    Marl::Gui::ServeWindowCalls();
     OnTimer();
     Marl::Gui::StartThreadTimer(500, &MainThread::OnTimer);
 }
 
 MainThread::~MainThread() {
     Vorn::GameComponent::DesktopObject::Instance().DeleteChildren();
+    Marl::Gui::StopServingWindowCalls();
 }
 
 void MainThread::OnTimer() {

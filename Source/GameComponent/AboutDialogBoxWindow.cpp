@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "Framework/Graphics/FontDescription.h"
+#include "Framework/Graphics/Image32.h"
 #include "Framework/Graphics/Painter.h"
 #include "Framework/Graphics/PixelPrimitives.h"
 #include "Framework/Gui/DialogControls.h"
 #include "Framework/Gui/PaintSession.h"
 #include "Framework/System/OpenDocument.h"
-#include "Source/GameComponent/PreparedImage.h"
 
 namespace Vorn::GameComponent {
 
@@ -86,9 +86,7 @@ int AboutDialogBoxWindow::PaintContent() {
     paint.Draw(c.appName, name, true);
 
     // The picture goes over the button face at its own place, wherever the text is.
-    Marl::Graphics::Image32* image = c.assets != nullptr && !c.dlgImageName.empty()
-                                         ? PreparedImage(*c.assets, c.dlgImageName)
-                                         : nullptr;
+    Marl::Graphics::Image32* image = c.image;
     if (image != nullptr && !image->IsNull()) {
         const Point size{image->Width(), image->Height()};
         picture_.EnsureSize(size);

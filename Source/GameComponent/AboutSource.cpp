@@ -4,8 +4,8 @@
 
 namespace Vorn::GameComponent {
 
-AboutSource AboutSourceOf(const CharacterInfo& info, Marl::IO::AssetStore* assets, HWND window) {
-    return {info, assets, window};
+AboutSource AboutSourceOf(const CharacterInfo& info, Marl::Graphics::Image32* image, HWND window) {
+    return {info, image, window};
 }
 
 }  // namespace Vorn::GameComponent

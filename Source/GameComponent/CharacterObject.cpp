@@ -100,9 +100,6 @@ void CharacterObject::Load() {
     } catch (const Interpreter::ScriptException& e) {
         Common::ShowFatalError(e.Message());
     }
-    // Premultiplied once, here, before any frame runs; a missing picture is
-    // no error.
-    if (!info_.dlgImageName.empty()) PreparedImage(data_->Assets(), info_.dlgImageName);
     Interpreter::ParamScope& obj = scopes_.obj;
     obj.SetString(L"GroupID", info_.groupId);
     obj.SetString(L"ObjectID", info_.objectId);
@@ -151,7 +148,11 @@ ManagedBalloon* CharacterObject::MakeBalloon() {
 void CharacterObject::MakeAboutDialog() {
     Marl::Gui::Widget* widget = OwnWidget();
     HWND window = widget != nullptr ? widget->Handle() : nullptr;
-    about_ = AboutSourceOf(info_, &data_->Assets(), window);
+    // Premultiplied once, here, before any frame runs; a missing picture is
+    // no error.
+    Marl::Graphics::Image32* picture =
+        info_.dlgImageName.empty() ? nullptr : PreparedImage(data_->Assets(), info_.dlgImageName);
+    about_ = AboutSourceOf(info_, picture, window);
     // The box makes its window, frame and OK button itself.
     aboutBox_ = std::make_unique<AboutDialogBoxWindow>(&about_);
 }

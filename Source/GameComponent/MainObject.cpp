@@ -26,6 +26,7 @@ constexpr double MainZ = -1e11;
 MainObject::MainObject() : CharacterObject(&DesktopObject::Instance(), L"MAIN_OBJECT") {
     OwnWidget()->GetWindow()->SetTitle(Vorn::Common::MainWindowTitle());
     SetZ(0.0);
+    rightButtonSound_ = FindSound(Info().soundNameRButton);
 }
 
 MainObject::~MainObject() {
@@ -52,7 +53,7 @@ void MainObject::OnApp(Marl::Gui::Widget* sender, unsigned message, unsigned wPa
         if (ProcessManagerInstance != nullptr) ProcessManagerInstance->RaiseWindows();
     } else if (lParam == RightButtonDown) {
         RequestMenu(this, L"MainMenu", TrayMenuPoint(GameComponent::DesktopCursorPosition(), GetPosition()));
-        if (Marl::Media::WaveData* sound = FindSound(Info().soundNameRButton)) SoundChannel().PlayOneShot(sound);
+        if (rightButtonSound_ != nullptr) SoundChannel().PlayOneShot(rightButtonSound_);
     }
 }
 

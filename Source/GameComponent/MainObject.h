@@ -27,6 +27,9 @@ public:
 
 private:
     bool trayIconAdded_ = false;
+    // Found while loading: the tray's clicks come on the user-interface
+    // thread, while the frame thread fills the character's store.
+    Marl::Media::WaveData* rightButtonSound_ = nullptr;
 };
 
 extern MainObject* MainObjectInstance;

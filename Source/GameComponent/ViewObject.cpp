@@ -7,6 +7,7 @@
 #include "Framework/Gui/MouseButtonMask.h"
 #include "Framework/Gui/WidgetStacking.h"
 #include "Framework/Gui/WindowMessages.h"
+#include "Framework/Gui/WindowThread.h"
 #include "Framework/System/Desktop.h"
 #include "Source/Common/ApplicationInfo.h"
 #include "Source/Common/MainThread.h"
@@ -41,9 +42,18 @@ void SetSessionEndHandler(std::function<void()> handler) {
     sessionEnded = false;
 }
 
-ViewObject::ViewObject(GameObject* parent)
-    : GameObject(parent), ownWidget_(std::make_unique<Marl::Gui::LayeredWidget>()) {
+ViewObject::ViewObject(GameObject* parent) : GameObject(parent) {
     cursor_ = Marl::Gui::ArrowCursor();
+    // A view made by a script on the frame thread gets its window on the
+    // user-interface thread: a window of the frame thread, which pumps no
+    // messages, would hear no input and tie its input to the other thread's.
+    Marl::Gui::RunOnWindowThread([this] { MakeOwnWidget(); });
+    UpdateWindowOwnership();
+}
+
+// The listeners are in place before the window's thread can dispatch to it.
+void ViewObject::MakeOwnWidget() {
+    ownWidget_ = std::make_unique<Marl::Gui::LayeredWidget>();
     Marl::Gui::Window* window = ownWidget_->GetWindow();
     window->SetTitle(Vorn::Common::ObjectWindowTitle());
     // Clicking a character never takes the focus from the user's program.
@@ -52,7 +62,6 @@ ViewObject::ViewObject(GameObject* parent)
     if (MainObjectInstance != nullptr && MainObjectInstance->Widget() != nullptr)
         window->SetOwner(MainObjectInstance->Widget()->Handle());
     RegisterListeners();
-    UpdateWindowOwnership();
 }
 
 ViewObject::~ViewObject() {

@@ -121,6 +121,7 @@ public:
     size_t QueuedEventCount() const;
 
 private:
+    void MakeOwnWidget();
     void RegisterListeners();
     void Queue(const ViewEvent& event);
     Marl::Gui::Widget* WidgetOf(GameObject* node) const;

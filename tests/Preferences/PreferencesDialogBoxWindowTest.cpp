@@ -8,6 +8,7 @@
 #include "Framework/Gui/WindowsWindow.h"
 #include "Framework/IO/ByteBuffer.h"
 #include "support/TempFolder.h"
+#include "support/WorkingFolder.h"
 
 namespace {
 
@@ -165,6 +166,50 @@ TEST_F(Dialog, OkWritesTheFileEvenWhenNothingChanged) {
     Command(PreferencesDialogBoxWindow::OkId, BN_CLICKED);
     EXPECT_EQ(FileBytes(folder / L"settings.txt"),
               Bom + "$EDITOR=\"D:\\\\tools\\\\ed.exe\"\r\n$VIEWER=\"C:\\\\other.exe\"\r\n$X=\"\"\r\n");
+}
+
+TEST_F(Dialog, TheExitCodeTellsWhetherOkWroteTheFile) {
+    Command(PreferencesDialogBoxWindow::OkId, BN_CLICKED);
+    EXPECT_EQ(dialog->ExitCode(), 0);
+    TearDown();
+    SetUp();
+    std::wstring path = folder / L"settings.txt";
+    ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    Command(PreferencesDialogBoxWindow::OkId, BN_CLICKED);
+    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(FileBytes(path), OldSettings);
+    EXPECT_EQ(dialog->ExitCode(), PreferencesDialogBoxWindow::SaveFailedExitCode);
+    EXPECT_FALSE(Marl::Gui::MessageLoopActive);
+    EXPECT_TRUE(QuitPosted());
+}
+
+// The file dialog may move the working folder; the relative settings path
+// the program was started with still names the file of its start.
+TEST(DialogWithRelativePaths, OkWritesTheSettingsFileOfTheStartingFolder) {
+    TestSupport::TempFolder folder;
+    folder.WriteFile(L"template.txt", ThreeSettings);
+    folder.WriteFile(L"settings.txt", OldSettings);
+    folder.MakeFolder(L"elsewhere");
+    std::unique_ptr<PreferencesDialogBoxWindow> dialog;
+    {
+        TestSupport::WorkingFolder start(folder.Path());
+        ASSERT_TRUE(start.Changed());
+        dialog = std::make_unique<PreferencesDialogBoxWindow>(L"template.txt", L"settings.txt");
+    }
+    ASSERT_EQ(dialog->Entries().size(), 3u);
+    TestSupport::WorkingFolder moved(folder / L"elsewhere");
+    ASSERT_TRUE(moved.Changed());
+    SendMessageW(dialog->Handle(), WM_COMMAND, MAKEWPARAM(PreferencesDialogBoxWindow::OkId, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog->Handle(), PreferencesDialogBoxWindow::OkId)));
+    EXPECT_EQ(FileBytes(folder / L"settings.txt"),
+              Bom + "$EDITOR=\"D:\\\\tools\\\\ed.exe\"\r\n$VIEWER=\"C:\\\\other.exe\"\r\n$X=\"\"\r\n");
+    EXPECT_EQ(FileBytes(folder / L"elsewhere\\settings.txt"), "<unreadable>");
+    EXPECT_EQ(dialog->ExitCode(), 0);
+    dialog.reset();
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    }
+    Marl::Gui::MessageLoopActive = true;
 }
 
 TEST_F(Dialog, CancelAndClosingWriteNothingAndEndTheLoop) {

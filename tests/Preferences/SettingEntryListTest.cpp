@@ -7,6 +7,7 @@
 #include "Framework/IO/ByteBuffer.h"
 #include "Framework/IO/FolderListing.h"
 #include "support/TempFolder.h"
+#include "support/WorkingFolder.h"
 
 namespace {
 
@@ -181,6 +182,20 @@ TEST(SettingEntryListSave, CreatesAMissingFolderChain) {
     list.push_back({L"\uFF1A", L"1", L"$A"});
     ASSERT_TRUE(list.SaveSettings(folder / L"one\\two\\settings.txt"));
     EXPECT_EQ(FileBytes(folder / L"one\\two\\settings.txt"), Bom + "$A=\"1\"\r\n");
+}
+
+// A bare file name has no folder part; it used to count as a folder that
+// could not be made, and the save was dropped.
+TEST(SettingEntryListSave, APathRelativeToTheWorkingFolderIsWrittenThere) {
+    for (const std::wstring name : {L"settings.txt", L".\\settings.txt", L"sub\\settings.txt"}) {
+        TestSupport::TempFolder folder;
+        TestSupport::WorkingFolder here(folder.Path());
+        ASSERT_TRUE(here.Changed());
+        SettingEntryList list;
+        list.push_back({L"\uFF1A", L"1", L"$A"});
+        EXPECT_TRUE(list.SaveSettings(name)) << name;
+        EXPECT_EQ(FileBytes(folder / name), Bom + "$A=\"1\"\r\n") << name;
+    }
 }
 
 TEST(SettingEntryListSave, AFolderThatCannotBeMadeWritesNothing) {

@@ -191,7 +191,7 @@ class PreferencesTests(harness.WholeProgramTest):
                          b"$VIEWER=\"C:\\\\view.exe\"\r\n"
                          b"$MAILER=\"\"\r\n")
 
-    def test_ok_on_a_read_only_settings_file_leaves_it_whole(self):
+    def test_ok_on_a_read_only_settings_file_leaves_it_whole_and_ends_with_exit_code_1(self):
         p = self.open_dialog("prefs-read-only")
         os.chmod(self.settings, 0o444)
         try:
@@ -199,7 +199,8 @@ class PreferencesTests(harness.WholeProgramTest):
             click(rows[302])
             xdotool("type", "--delay", "30", "new")
             click(rows[0])
-            self.assertEqual(p.wait(20), 0)
+            # The failed save is told by the exit code.
+            self.assertEqual(p.wait(20), 1)
             self.assertEqual(self.settings_bytes(), OLD_SETTINGS)
             folder = os.path.dirname(self.settings)
             self.assertEqual(sorted(os.listdir(folder)), ["Preferences.exe", "settings.txt", "template.txt"])

@@ -158,6 +158,48 @@ TEST(MenuWidget, SharedSubmenuKeepsItsOwnHandle) {
     second.Item(0)->SetSubMenu(nullptr);
 }
 
+// Rebuilding the submenu for the second entry used to take it out of the
+// first one.
+TEST(MenuWidget, ASubmenuUnderTwoEntriesOfOneMenuHangsUnderBoth) {
+    MenuWidget top;
+    MenuWidget* shared = new MenuWidget();
+    MenuWidget* inner = new MenuWidget();
+    inner->InsertItem(new StringMenuItem(L"Deep", 52), 99);
+    shared->InsertItem(new StringMenuItem(L"S", 51), 99);
+    shared->InsertItem(new SubMenuItem(L"Inner", inner), 99);
+    top.InsertItem(new SubMenuItem(L"First", shared), 99);
+    top.InsertItem(new StringMenuItem(L"Middle", 50), 99);
+    top.InsertItem(new SubMenuItem(L"Second", shared), 99);
+    std::vector<HMENU> natives;
+    for (int build = 0; build < 2; ++build) {
+        top.BuildPopup();
+        HMENU m = top.Handle();
+        ASSERT_EQ(GetMenuItemCount(m), 3) << build;
+        EXPECT_EQ(NativeText(m, 0), L"First") << build;
+        EXPECT_EQ(NativeText(m, 1), L"Middle") << build;
+        EXPECT_EQ(NativeText(m, 2), L"Second") << build;
+        for (int position : {0, 2}) {
+            HMENU sub = GetSubMenu(m, position);
+            ASSERT_NE(sub, nullptr) << position;
+            ASSERT_EQ(GetMenuItemCount(sub), 2) << position;
+            EXPECT_EQ(NativeId(sub, 0), 51u) << position;
+            HMENU deep = GetSubMenu(sub, 1);
+            ASSERT_NE(deep, nullptr) << position;
+            ASSERT_EQ(GetMenuItemCount(deep), 1) << position;
+            EXPECT_EQ(NativeId(deep, 0), 52u) << position;
+            natives.push_back(sub);
+            natives.push_back(deep);
+        }
+        EXPECT_NE(GetSubMenu(m, 0), GetSubMenu(m, 2)) << build;
+        // The first entry holds the submenu's own native menu.
+        EXPECT_EQ(GetSubMenu(m, 0), shared->Handle()) << build;
+    }
+    // The first build's natives, copies included, went with its menu.
+    for (size_t i = 0; i < 4; ++i) EXPECT_FALSE(IsMenu(natives[i])) << i;
+    for (size_t i = 4; i < natives.size(); ++i) EXPECT_TRUE(IsMenu(natives[i])) << i;
+    top.Item(2)->SetSubMenu(nullptr);
+}
+
 TEST(MenuWidget, MenuUnderItselfIsBuiltOnce) {
     Widget owner;
     MenuWidget* loop = new MenuWidget();

@@ -9,6 +9,7 @@
 #include "Framework/Text/Text.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
+#include "support/WorkingFolder.h"
 
 using Marl::IO::WriteReplacing;
 using TestSupport::FileBytes;
@@ -95,4 +96,17 @@ TEST(WriteReplacing, AMissingFolderCallsNoWriter) {
         return true;
     }));
     EXPECT_FALSE(called);
+}
+
+TEST(WriteReplacing, ARelativePathIsReplacedInTheWorkingFolder) {
+    for (const std::wstring name : {L"f.txt", L".\\f.txt", L"sub\\f.txt", L"sub\\..\\f.txt"}) {
+        TestSupport::TempFolder folder;
+        folder.MakeFolder(L"sub");
+        folder.WriteFile(name, "old");
+        TestSupport::WorkingFolder here(folder.Path());
+        ASSERT_TRUE(here.Changed());
+        EXPECT_TRUE(WriteReplacing(name, [](const std::wstring& temporary) { return WriteBytes(temporary, "new"); }))
+            << name;
+        EXPECT_EQ(FileBytes(folder / name), "new") << name;
+    }
 }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <type_traits>
+
 #include "support/SpeechStandIn.h"
 
 using Marl::Speech::Recognition::CopyTextSafely;
@@ -82,6 +85,13 @@ TEST(SpeechRecognitionEngine, AForeignPointerIsReadWithoutFaulting) {
     ASSERT_TRUE(engine.Start());
     SendMessageW(engine.ResultWindow(), WM_APP + 6, 12, 0x10);
     EXPECT_EQ(engine.PopRecognizedText(), L"");
+}
+
+// The frame thread's built-ins write the flag and the user-interface
+// thread's result handler reads it.
+TEST(SpeechRecognitionEngine, TheStartedFlagIsSafeToShareBetweenThreads) {
+    EXPECT_TRUE((std::is_same_v<decltype(SpeechRecognitionEngine::started), std::atomic<bool>>));
+    EXPECT_TRUE(std::atomic<bool>::is_always_lock_free);
 }
 
 TEST(CopyTextSafely, StopsAtTheNulTheLimitOrUnreadableMemory) {

@@ -14,6 +14,7 @@
 #include "Framework/IO/AssetStore.h"
 #include "Framework/System/Desktop.h"
 #include "Framework/System/OpenDocument.h"
+#include "Source/GameComponent/PreparedImage.h"
 #include "support/TempFolder.h"
 #include "support/TgaBytes.h"
 
@@ -262,7 +263,7 @@ TEST_F(AboutDialog, ThePictureIsComposedOverTheButtonFaceAtItsPlace) {
     folder.WriteFile(L"about.tga", SolidTga(20, 10, 0xFF2040C0));
     folder.WriteFile(L"half.tga", SolidTga(20, 10, 0x00000000));
     Marl::IO::AssetStore assets(folder.Path(), L"");
-    source.assets = &assets;
+    source.image = Vorn::GameComponent::PreparedImage(assets, L"about.tga");
     source.dlgImageName = L"about.tga";
     source.dlgImagePosX = 5;
     source.dlgImagePosY = 30;
@@ -281,11 +282,8 @@ TEST_F(AboutDialog, ThePictureIsComposedOverTheButtonFaceAtItsPlace) {
         if (!seen) Sleep(50);
     }
     EXPECT_TRUE(seen) << std::hex << ScreenPixel(inside.x, inside.y);
-    // The image was premultiplied in place once it was read.
-    ASSERT_NE(assets.GetImage(L"about.tga"), nullptr);
-    EXPECT_EQ(assets.GetImage(L"about.tga")->Format(), 7);
-
     // A transparent picture shows the button face.
+    source.image = Vorn::GameComponent::PreparedImage(assets, L"half.tga");
     source.dlgImageName = L"half.tga";
     InvalidateRect(h, nullptr, TRUE);
     const COLORREF face = GetSysColor(COLOR_BTNFACE);

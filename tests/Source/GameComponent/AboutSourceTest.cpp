@@ -18,9 +18,9 @@ TEST(AboutSource, TakesTheAboutValuesOfTheCharactersConfig) {
     info.dlgImagePosX = 7;
     info.dlgImagePosY = -3;
     info.funcName = L"not about";
-    auto* assets = reinterpret_cast<Marl::IO::AssetStore*>(0x1000);
+    auto* image = reinterpret_cast<Marl::Graphics::Image32*>(0x1000);
     HWND window = reinterpret_cast<HWND>(0x2000);
-    const auto source = AboutSourceOf(info, assets, window);
+    const auto source = AboutSourceOf(info, image, window);
     EXPECT_EQ(source.appName, L"App");
     EXPECT_EQ(source.objectName, L"Moth");
     EXPECT_EQ(source.version, L"2.0");
@@ -29,6 +29,6 @@ TEST(AboutSource, TakesTheAboutValuesOfTheCharactersConfig) {
     EXPECT_EQ(source.dlgImageName, L"about.png");
     EXPECT_EQ(source.dlgImagePosX, 7);
     EXPECT_EQ(source.dlgImagePosY, -3);
-    EXPECT_EQ(source.assets, assets);
+    EXPECT_EQ(source.image, image);
     EXPECT_EQ(source.window, window);
 }

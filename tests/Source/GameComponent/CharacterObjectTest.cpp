@@ -215,6 +215,8 @@ TEST_F(CharacterObjectTest, TheAboutPictureIsPremultipliedWhileLoading) {
         Marl::Graphics::Image32* image = assets.GetImage(L"about.tga");
         ASSERT_NE(image, nullptr) << k.config;
         const Marl::Graphics::PixelBuffer* buffer = image->Buffer();
+        // The box is given the picture itself.
+        EXPECT_EQ(c.About().image, k.found ? image : nullptr) << k.config;
         if (k.found) {
             EXPECT_EQ(buffer->Format(), 7) << k.config;
             // Red at half coverage, premultiplied: about 0x80 of red.
@@ -272,6 +274,21 @@ TEST_F(CharacterObjectTest, BuiltinsAndScriptObjectsListTheSameCharacters) {
             EXPECT_EQ(owners[i], static_cast<OrderOwner*>(registered[i])) << i;
         }
     }
+}
+
+// The About box paints on the user-interface thread while the frame thread
+// fills the character's store: it shows what was found while loading and
+// looks nothing up itself.
+TEST_F(CharacterObjectTest, TheAboutBoxPaintsWithoutLookingIntoTheStore) {
+    CharacterObject& c = Make("DlgImageName = \"late.tga\"");
+    root.WriteFile(L"Data\\grabbed\\late.tga", TestSupport::SolidTga(2, 2, 0x80FF0000u));
+    ASSERT_NE(c.AboutDialog(), nullptr);
+    SendMessageW(c.AboutDialog()->Handle(), WM_PAINT, 0, 0);
+    Marl::Graphics::Image32* late = c.Data().Assets().GetImage(L"late.tga");
+    ASSERT_NE(late, nullptr);
+    // Loaded by this look-up: a look-up of the paint would have
+    // premultiplied it.
+    EXPECT_NE(late->Buffer()->Format(), 7);
 }
 
 // A second definition file of the same folder gives the character a named

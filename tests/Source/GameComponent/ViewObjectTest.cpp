@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Source/Common/MainThread.h"
 #include "Framework/Graphics/BufferedImage.h"
 #include "Framework/Graphics/PixelPrimitives.h"
+#include "Framework/Gui/WindowThread.h"
 #include "Framework/System/Desktop.h"
 #include "Source/Common/ApplicationInfo.h"
 #include "Source/GameComponent/MenuRequest.h"
@@ -86,6 +89,33 @@ TEST_F(ViewObjectTest, AViewHasItsOwnQuietWindow) {
     view.Render();
     EXPECT_TRUE(IsWindowVisible(window));
     EXPECT_EQ(GetActiveWindow(), active);
+}
+
+// A script's CreateBalloon makes a view on the frame thread, which pumps no
+// messages: its window is made on the serving (user-interface) thread and
+// hears its input there.
+TEST_F(ViewObjectTest, AViewMadeOnAnotherThreadHasItsWindowOnTheServingThread) {
+    ASSERT_TRUE(Marl::Gui::ServeWindowCalls());
+    LoggingView* view = nullptr;
+    std::atomic<bool> made{false};
+    std::thread frame([&] {
+        view = new LoggingView(&root, L"late", log);
+        made = true;
+    });
+    MSG msg;
+    while (!made) {
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+        Sleep(1);
+    }
+    frame.join();
+    Marl::Gui::StopServingWindowCalls();
+    HWND window = WindowOf(*view);
+    ASSERT_TRUE(IsWindow(window));
+    EXPECT_EQ(GetWindowThreadProcessId(window, nullptr), GetCurrentThreadId());
+    PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, Point(3, 4));
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    EXPECT_EQ(view->QueuedEventCount(), 1u);
+    delete view;
 }
 
 TEST_F(ViewObjectTest, ButtonsReachTheViewUnderThePointWithALocalPoint) {

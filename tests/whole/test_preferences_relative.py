@@ -1,0 +1,91 @@
+"""The settings tool started as a script or a user at a console starts it:
+with paths relative to the working folder."""
+import os
+import shutil
+import subprocess
+import unittest
+
+import harness
+import test_preferences as prefs
+
+
+class RelativePathTests(harness.WholeProgramTest):
+    def start_in_folder(self, name):
+        """The tool started in its own folder with "template.txt" and
+        "settings.txt" named relative to it."""
+        self.folder = os.path.join(harness.BUILD, "whole-tests", name)
+        shutil.rmtree(self.folder, ignore_errors=True)
+        os.makedirs(self.folder)
+        shutil.copy(harness.PREFERENCES, self.folder)
+        with open(os.path.join(self.folder, "template.txt"), "wb") as f:
+            f.write(prefs.TEMPLATE)
+        self.settings = os.path.join(self.folder, "settings.txt")
+        with open(self.settings, "wb") as f:
+            f.write(prefs.OLD_SETTINGS)
+        p = subprocess.Popen(["wine", "Preferences.exe", "template.txt", "settings.txt"], cwd=self.folder,
+                             env=harness.wine_env("ja_JP.UTF-8"), stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL)
+        self.processes.append(p)
+        shown = harness.wait_until(lambda: [w for w in prefs.dialogs() if w.title == prefs.TITLE and w.visible])
+        self.assertEqual(len(shown), 1, "the dialog did not show")
+        return p
+
+    def settings_bytes(self):
+        with open(self.settings, "rb") as f:
+            return f.read()
+
+    def tearDown(self):
+        for p in self.processes:
+            if p.poll() is None:
+                harness.wintool("close", prefs.TITLE)
+                try:
+                    p.wait(10)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+                    p.wait()
+
+    def test_ok_writes_the_edited_row_into_the_relative_settings_file(self):
+        p = self.start_in_folder("prefs-relative")
+        rows = prefs.children()
+        self.assertEqual(rows[301].text, "C:\\other.exe")
+        prefs.click(rows[302])
+        prefs.xdotool("type", "--delay", "30", "E:\\mail.exe")
+        prefs.click(rows[0])
+        self.assertEqual(p.wait(20), 0)
+        self.assertEqual(self.settings_bytes(), prefs.BOM +
+                         b"$EDITOR=\"D:\\\\tools\\\\ed.exe\"\r\n"
+                         b"$VIEWER=\"C:\\\\other.exe\"\r\n"
+                         b"$MAILER=\"E:\\\\mail.exe\"\r\n")
+        self.assertEqual(sorted(os.listdir(self.folder)), ["Preferences.exe", "settings.txt", "template.txt"])
+
+    def test_a_file_chosen_in_another_folder_leaves_the_settings_file_where_it_was(self):
+        p = self.start_in_folder("prefs-relative-browse")
+        tools = os.path.join(self.folder, "tools")
+        os.makedirs(tools)
+        chosen = os.path.join(tools, "tool.exe")
+        open(chosen, "wb").close()
+        prefs.click(prefs.children()[500])
+        box = harness.wait_until(lambda: [w for w in harness.windows()
+                                          if w.title == prefs.BROWSE_TITLE and w.visible])
+        self.assertEqual(len(box), 1, "the open-file dialog did not show")
+        ready = harness.wait_until(lambda: (prefs.focus(prefs.BROWSE_TITLE) or ("",))[0] == "edit")
+        self.assertTrue(ready, prefs.focus(prefs.BROWSE_TITLE))
+        prefs.xdotool("type", "--delay", "30", harness.windows_path(chosen))
+        typed = harness.wait_until(lambda: prefs.focus(prefs.BROWSE_TITLE) == ("edit", harness.windows_path(chosen)),
+                                   timeout=10)
+        self.assertTrue(typed, prefs.focus(prefs.BROWSE_TITLE))
+        prefs.xdotool("key", "Return")
+        shown = harness.wait_until(lambda: prefs.children()[300].text == harness.windows_path(chosen), timeout=10)
+        self.assertTrue(shown, prefs.children()[300].text)
+        prefs.click(prefs.children()[0])
+        self.assertEqual(p.wait(20), 0)
+        stored = harness.windows_path(chosen).replace("\\", "\\\\").encode()
+        self.assertEqual(self.settings_bytes(), prefs.BOM +
+                         b"$EDITOR=\"" + stored + b"\"\r\n"
+                         b"$VIEWER=\"C:\\\\other.exe\"\r\n"
+                         b"$MAILER=\"\"\r\n")
+        self.assertEqual(os.listdir(tools), ["tool.exe"])
+
+
+if __name__ == "__main__":
+    unittest.main()
