@@ -444,11 +444,28 @@ void CharacterObject::StartOrder(const std::wstring& name) {
 
 void CharacterObject::FollowView(GameObject* view) {
     QueueZOrder(view, this);
+    balloons_.FollowView(view);
     followTarget_ = view;
-    Marl::Graphics::Vector2 relative = RelativePosition(this, view);
+    KeepPlaceIn(view);
+}
+
+// The order position measured from node, so that the character stays where
+// it is on the screen.
+void CharacterObject::KeepPlaceIn(GameObject* node) {
+    Marl::Graphics::Vector2 relative = RelativePosition(this, node);
     Marl::Graphics::Vector2 base = order_.GetBasePosition();
     double scale = GetScale();
     if (scale != 0.0) order_.SetPosition({relative.x / scale + base.x, relative.y / scale + base.y});
+}
+
+// Docking there would have cut this character out of the tree: it stays in
+// its parent, with its balloons, where it stands, and what it publishes is
+// measured from that parent again.
+void CharacterObject::OnInsertRefused(GameObject* parent) {
+    if (followTarget_ == parent) followTarget_ = nullptr;
+    balloons_.FollowView(Parent());
+    KeepPlaceIn(Parent());
+    PublishVariables();
 }
 
 // ---- Exit ----

@@ -67,6 +67,7 @@ public:
     void SetTopmost() override;
     void SetNotTopmost() override;
     void SetAlpha(double alpha) override;
+    void OnInsertRefused(GameObject* parent) override;
 
     void OnCursorEnter(ViewObject* sender, const ViewEvent& event) override;
     void OnMenuCommand(ViewObject* sender, const ViewEvent& event) override;
@@ -183,6 +184,7 @@ private:
     // A balloon beside the character, just in front of it.
     ManagedBalloon* MakeBalloon();
     void DeleteBalloons();
+    void KeepPlaceIn(GameObject* node);
     void ForEachBalloonView(const std::function<void(BalloonObject&)>& act);
     void RunCode(const Interpreter::TokenList& code);
     void HandlePicked(EventRequest& request);

@@ -122,6 +122,20 @@ protected:
         return *character;
     }
 
+    // A second character of the same records, standing elsewhere.
+    std::unique_ptr<CharacterObject> MakeOther(const std::wstring& name, int x, int y) {
+        std::string text = Grabbed;
+        text.replace(text.find("%EXTRA%"), 7, "");
+        text.replace(text.find("\"grabbed\""), 9, "\"other\"");
+        text.replace(text.find("PosX = 40"), 9, "PosX = " + std::to_string(x));
+        text.replace(text.find("PosY = 30"), 9, "PosY = " + std::to_string(y));
+        root.WriteFile(L"Data\\" + name + L"\\" + name + L".func", text);
+        root.WriteFile(L"Data\\" + name + L"\\dot.tga", TestSupport::SolidTga(16, 16, 0xFF20A040u));
+        auto other = std::make_unique<CharacterObject>(&desktop, name, root / L"Data");
+        other->Start();
+        return other;
+    }
+
     // One frame of the frame thread, for this character alone.
     void Frame() { RunFramePasses(desktop); }
 
@@ -314,4 +328,80 @@ TEST_F(CharacterObjectTest, TheAboutBoxIsOneWindowWithItsOkButton) {
     int boxes = 0;
     EnumThreadWindows(GetCurrentThreadId(), &CollectAboutBox, reinterpret_cast<LPARAM>(&boxes));
     EXPECT_EQ(boxes, 1);
+}
+
+namespace {
+
+BalloonObject* DefaultBalloon(CharacterObject& c) {
+    return dynamic_cast<BalloonObject*>(static_cast<Vorn::Interpreter::BuiltinCaller&>(c).Balloons()->Single(L""));
+}
+
+double BoxNumber(CharacterObject& c, const wchar_t* name) {
+    return c.ObjScope().FindChild(L"box")->FindLocal(name).number;
+}
+
+}  // namespace
+
+// A docked character's balloons become children of the view it docks to,
+// as it does, and come back with it; it keeps its place on the screen.
+TEST_F(CharacterObjectTest, DockingTakesTheBalloonsAlongAndUndockingBringsThemBack) {
+    CharacterObject& host = Make();
+    std::unique_ptr<CharacterObject> guest = MakeOther(L"guest", 100, 80);
+    Frame();
+    BalloonObject* balloon = DefaultBalloon(*guest);
+    ASSERT_NE(balloon, nullptr);
+    ASSERT_EQ(balloon->Parent(), &desktop);
+
+    guest->FollowView(&host);
+    Frame();
+    EXPECT_EQ(guest->Parent(), &host);
+    EXPECT_EQ(balloon->Parent(), &host);
+    Frame();
+    Marl::Graphics::Vector2 at = GameObject::AbsolutePosition(guest.get());
+    EXPECT_DOUBLE_EQ(at.x, 100);
+    EXPECT_DOUBLE_EQ(at.y, 80);
+
+    guest->FollowView(&desktop);
+    Frame();
+    EXPECT_EQ(guest->Parent(), &desktop);
+    EXPECT_EQ(balloon->Parent(), &desktop);
+    Frame();
+    EXPECT_DOUBLE_EQ(guest->GetX(), 100);
+    EXPECT_DOUBLE_EQ(guest->GetY(), 80);
+    guest.reset();
+    DrainZOrderQueue();
+}
+
+// Docking to the character that is docked to it would cut both out of the
+// tree. The drain refuses it, and the character takes back all the follow
+// changed: it stays in its parent where it stood, its balloons stay beside
+// it, and what it publishes is measured from its parent, not the refused
+// view.
+TEST_F(CharacterObjectTest, DockingToItsOwnDockedCharacterIsTakenBack) {
+    desktop.SetRect(0, 0, 800, 600);
+    CharacterObject& host = Make();
+    std::unique_ptr<CharacterObject> guest = MakeOther(L"guest", 100, 80);
+    guest->FollowView(&host);
+    Frame();
+    Frame();
+    ASSERT_EQ(guest->Parent(), &host);
+    BalloonObject* balloon = DefaultBalloon(host);
+    ASSERT_NE(balloon, nullptr);
+
+    host.FollowView(guest.get());
+    Frame();
+    EXPECT_EQ(host.Parent(), &desktop);
+    EXPECT_EQ(guest->Parent(), &host);
+    EXPECT_EQ(balloon->Parent(), &desktop);
+    EXPECT_DOUBLE_EQ(BoxNumber(host, L"Width"), 800);
+    EXPECT_DOUBLE_EQ(host.ObjScope().FindLocal(L"X").number, 40);
+    for (int i = 0; i < 3; ++i) {
+        Frame();
+        EXPECT_DOUBLE_EQ(host.GetX(), 40) << "frame " << i;
+        EXPECT_DOUBLE_EQ(host.GetY(), 30) << "frame " << i;
+        EXPECT_DOUBLE_EQ(BoxNumber(host, L"Width"), 800) << "frame " << i;
+    }
+    EXPECT_EQ(balloon->Parent(), &desktop);
+    guest.reset();
+    DrainZOrderQueue();
 }
