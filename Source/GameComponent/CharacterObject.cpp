@@ -139,10 +139,12 @@ void CharacterObject::DeleteBalloons() {
     }
 }
 
+double CharacterObject::BalloonZ() const { return GameObject::GetZ() + BalloonZOffset; }
+
 ManagedBalloon* CharacterObject::MakeBalloon() {
     auto* balloon = new BalloonObject(nullptr, *this);
     // Placed by z as it goes in; no re-sort is queued.
-    balloon->GameObject::SetZ(GameObject::GetZ() + BalloonZOffset);
+    balloon->GameObject::SetZ(BalloonZ());
     balloon->InsertIntoParent(Parent());
     return balloon;
 }

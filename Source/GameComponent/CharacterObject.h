@@ -178,6 +178,11 @@ public:
     Marl::Graphics::Point DesktopCursorPosition() override;
     bool RunMenuCommand(int commandId, const CodeRunner& run) override;
 
+protected:
+    // The z a balloon made now starts with.
+    virtual double BalloonZ() const;
+    void ForEachBalloonView(const std::function<void(BalloonObject&)>& act);
+
 private:
     void Load();
     void MakeAboutDialog();
@@ -185,7 +190,6 @@ private:
     ManagedBalloon* MakeBalloon();
     void DeleteBalloons();
     void KeepPlaceIn(GameObject* node);
-    void ForEachBalloonView(const std::function<void(BalloonObject&)>& act);
     void RunCode(const Interpreter::TokenList& code);
     void HandlePicked(EventRequest& request);
     GameObject* ReferenceNode() const;
