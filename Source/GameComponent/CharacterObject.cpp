@@ -6,6 +6,7 @@
 #include "Framework/Graphics/Painter.h"
 #include "Framework/Graphics/PixelPrimitives.h"
 #include "Framework/Gui/MessageLoop.h"
+#include "Framework/Gui/PopupMenuWindow.h"
 #include "Framework/System/ApplicationDirectory.h"
 #include "Framework/System/Desktop.h"
 #include "Source/Common/FatalError.h"
@@ -168,7 +169,8 @@ bool CharacterObject::SaveParams() { return data_ != nullptr && data_->SaveParam
 
 void CharacterObject::UpdateInput() {
     if (exitState_ == 1) BeginExit();
-    if (openMenu_ != nullptr && !IsPopupMenuVisible()) {
+    // A menu whose window has not been seen yet has only begun to come up.
+    if (openMenu_ != nullptr && GetPopupWindow() != nullptr && !IsPopupMenuVisible()) {
         SetPopupWindow(nullptr);
         openMenu_ = nullptr;
     }
@@ -513,7 +515,16 @@ void CharacterObject::OnMenuCommand(ViewObject*, const ViewEvent& event) {
     order_.OnMenuCommand(static_cast<int>(event.wParam));
 }
 
-void CharacterObject::OnInitMenuPopup(ViewObject*, const ViewEvent&) {
+// The menu's window exists by the time this runs: the message was sent as
+// the menu came up. A submenu opening inside a known menu looks for nothing.
+void CharacterObject::OnInitMenuPopup(ViewObject*, const ViewEvent& event) {
+    Marl::Gui::MenuWidget* open = openMenu_;
+    bool openMenuShows = open != nullptr && event.wParam == reinterpret_cast<std::uintptr_t>(open->Handle());
+    if (openMenuShows || GetPopupWindow() == nullptr) {
+        SetPopupWindow(Marl::Gui::FindPopupMenuWindow());
+        if (MainObjectInstance != nullptr && MainObjectInstance->IsTopmost())
+            Marl::Gui::PutInTopmostBand(GetPopupWindow());
+    }
     if (ProcessManagerInstance != nullptr) ProcessManagerInstance->RaiseWindows();
     Marl::Gui::PostToWindow(WindowOf(FindWindowOwner(this)), SetCursorMessage,
                             reinterpret_cast<std::uintptr_t>(Marl::Gui::ArrowCursor()), 0);

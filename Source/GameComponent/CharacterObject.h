@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -214,7 +215,9 @@ private:
     EventRequestList requests_;
     CommandQueue commands_;
     MenuManager menus_;
-    Marl::Gui::MenuWidget* openMenu_ = nullptr;
+    // Set on the user-interface thread as the menu comes up, read and
+    // forgotten on the frame thread.
+    std::atomic<Marl::Gui::MenuWidget*> openMenu_{nullptr};
     Marl::Media::SoundChannel sound_;
     // The box reads this at each paint, so it lives as long as the box.
     AboutSource about_;

@@ -12,6 +12,7 @@
 #include "Framework/Graphics/PixelPrimitives.h"
 #include "Source/GameComponent/BalloonObject.h"
 #include "Source/GameComponent/FramePasses.h"
+#include "Source/GameComponent/MainObject.h"
 #include "Source/GameComponent/ZOrderQueue.h"
 #include "support/FakeSystemActions.h"
 #include "support/TempFolder.h"
@@ -404,4 +405,91 @@ TEST_F(CharacterObjectTest, DockingToItsOwnDockedCharacterIsTakenBack) {
     EXPECT_EQ(balloon->Parent(), &desktop);
     guest.reset();
     DrainZOrderQueue();
+}
+
+namespace {
+
+// What a frame run while a popup menu is up finds; the timer that runs it
+// fires inside the menu's modal loop, then dismisses the menu.
+struct WhileMenuIsUp {
+    std::function<void()> frame;
+    bool visible = false;
+    HWND window = nullptr;
+    // The menu came in front of a topmost window shown over it.
+    bool aboveTopmost = false;
+};
+WhileMenuIsUp* whileMenuIsUp = nullptr;
+
+// Whether a comes before b, walking the windows from the top.
+bool IsAbove(HWND a, HWND b) {
+    for (HWND w = GetTopWindow(nullptr); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
+        if (w == a) return true;
+        if (w == b) return false;
+    }
+    return false;
+}
+
+void CALLBACK LookWhileMenuIsUp(HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    HWND menu = FindWindowW(L"#32768", nullptr);
+    HWND cover = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"STATIC", L"", WS_POPUP, 0, 0,
+                                 8, 8, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetWindowPos(cover, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    whileMenuIsUp->frame();
+    whileMenuIsUp->window = menu;
+    whileMenuIsUp->aboveTopmost = IsAbove(menu, cover);
+    DestroyWindow(cover);
+    EndMenu();
+}
+
+const char* const Lantern = R"(<FUNC_INITIAL_REG>
+<SET_CONFIG>
+FuncName = Initial
+ObjectID = "MAIN_OBJECT"
+</SET_CONFIG>
+</FUNC_INITIAL_REG>
+)";
+
+}  // namespace
+
+// While the menu it asked for is up, a character knows the menu's window;
+// when the main character is topmost, that window is put at the top of the
+// topmost band, over topmost windows that came up after it. Once the menu
+// is dismissed, the character forgets it.
+TEST_F(CharacterObjectTest, TheOpenMenusWindowIsKnownWhileItIsUp) {
+    root.WriteFile(L"Data\\MAIN_OBJECT\\main.func", Lantern);
+    for (bool mainTopmost : {false, true}) {
+        CharacterObject& c = Make();
+        auto lantern = std::make_unique<MainObject>(root / L"Data");
+        MainObjectInstance = lantern.get();
+        if (mainTopmost) lantern->SetTopmost();
+        Frame();
+        Vorn::Interpreter::BuiltinCaller& caller = c;
+        caller.Menus()->CreateMenu(L"m");
+        caller.Menus()->AddItem(L"m", L"item", {});
+
+        WhileMenuIsUp seen;
+        seen.frame = [&] {
+            Frame();
+            seen.visible = c.IsPopupMenuVisible();
+        };
+        whileMenuIsUp = &seen;
+        SetTimer(nullptr, 0, 100, &LookWhileMenuIsUp);
+        ViewEvent record{ViewEvent::MenuRequestRecord, c.OwnWidget(), 0x8004, 0, 0, 100, 100};
+        c.OnMenuRequest(&c, record, MenuRequest{&c, L"m", {0, 0}});
+        whileMenuIsUp = nullptr;
+
+        EXPECT_TRUE(seen.visible) << mainTopmost;
+        EXPECT_NE(seen.window, nullptr);
+        EXPECT_EQ(c.GetPopupWindow(), seen.window) << mainTopmost;
+        EXPECT_EQ(seen.aboveTopmost, mainTopmost);
+        Frame();
+        EXPECT_FALSE(c.IsPopupMenuVisible());
+        EXPECT_EQ(c.GetPopupWindow(), nullptr) << mainTopmost;
+
+        MainObjectInstance = nullptr;
+        lantern.reset();
+        character.reset();
+        DrainZOrderQueue();
+    }
 }
