@@ -46,12 +46,6 @@ Height = 8
 WAIT = 4.0
 
 
-def saved_numbers(text):
-    """{"name":1.000000,...} as a dictionary of numbers."""
-    pairs = text.strip().strip("{}").split(",")
-    return {k.strip('"'): float(v) for k, v in (pair.split(":") for pair in pairs)}
-
-
 class ClockTests(harness.WholeProgramTest):
     def test_the_time_of_day_moves_on_while_the_program_runs(self):
         folder = harness.ProgramFolder("clock")
@@ -70,7 +64,7 @@ class ClockTests(harness.WholeProgramTest):
 
         text = harness.read_params(os.path.join(folder.path, "Params", "MAIN_OBJECT.param"))
         self.assertIsNotNone(text)
-        values = saved_numbers(text)
+        values = harness.saved_numbers(text)
         # Across midnight the second count starts again at 0.
         passed = (values["now"] - values["start"]) % 86400
         self.assertGreaterEqual(passed, WAIT - 1, text)

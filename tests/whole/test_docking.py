@@ -85,10 +85,8 @@ class DockingTests(harness.WholeProgramTest):
     def test_a_following_balloon_of_a_docked_moth_stands_beside_it_in_the_lanterns_window(self):
         folder = harness.ProgramFolder("docking-balloon", harness.SAMPLE_DATA)
         moth = os.path.join(folder.data, "Moth")
-        with open(os.path.join(moth, "moth.func"), encoding="utf-8") as f:
-            text = f.read()
-        with open(os.path.join(moth, "moth.func"), "w", encoding="utf-8") as f:
-            f.write(text.replace("FuncListStart = hover", "FuncListStart = docking") + DOCKING)
+        harness.replace_in_file(os.path.join(moth, "moth.func"), "FuncListStart = hover", "FuncListStart = docking")
+        harness.append_to_file(os.path.join(moth, "moth.func"), DOCKING)
         subprocess.run(["convert", "-size", "%dx%d" % CARD, "xc:#00FF00", "PNG32:" + os.path.join(moth, "card.png")],
                        check=True)
         p = self.start(folder)

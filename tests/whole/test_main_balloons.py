@@ -28,15 +28,6 @@ endif
 </FUNC_ORDER_REG>"""
 
 
-def edited(path, old, new):
-    with open(path, encoding="utf-8") as f:
-        text = f.read()
-    if old not in text:
-        raise AssertionError("%s no longer holds %r" % (path, old))
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text.replace(old, new, 1))
-
-
 def close_to(got, want, tolerance=12):
     return all(abs(a - b) <= tolerance for a, b in zip(got, want))
 
@@ -45,11 +36,13 @@ class MainBalloonTests(harness.WholeProgramTest):
     def test_a_character_above_the_lowest_z_does_not_cover_the_lanterns_balloon(self):
         folder = harness.ProgramFolder("main-balloons", harness.SAMPLE_DATA)
         moth = os.path.join(folder.data, "Moth", "moth.func")
-        edited(moth, "PosX = 400\nPosY = 300", "PosX = 330\nPosY = 180")
-        edited(moth, 'PlayOneShot("chirp.wav")\n', 'PlayOneShot("chirp.wav")\nSetZOrder(1)\nHide()\n')
+        harness.replace_in_file(moth, "PosX = 400\nPosY = 300", "PosX = 330\nPosY = 180")
+        harness.replace_in_file(moth, 'PlayOneShot("chirp.wav")\n', 'PlayOneShot("chirp.wav")\nSetZOrder(1)\nHide()\n')
         lantern = os.path.join(folder.data, "MAIN_OBJECT", "main.func")
-        edited(lantern, 'CreateMenu("MainMenu")\n', 'CallBalloon("greeting")\nCreateMenu("MainMenu")\n')
-        edited(lantern, "BasePosY = 128\n</SET_CONFIG>\n</FUNC_ORDER_REG>", "BasePosY = 128\n</SET_CONFIG>\n" + SHOW_MOTH)
+        harness.replace_in_file(lantern, 'CreateMenu("MainMenu")\n',
+                                'CallBalloon("greeting")\nCreateMenu("MainMenu")\n')
+        harness.replace_in_file(lantern, "BasePosY = 128\n</SET_CONFIG>\n</FUNC_ORDER_REG>",
+                                "BasePosY = 128\n</SET_CONFIG>\n" + SHOW_MOTH)
         p = self.start(folder)
 
         def shown(rect):

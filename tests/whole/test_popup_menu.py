@@ -40,11 +40,6 @@ endif
 """
 
 
-def saved_numbers(text):
-    pairs = text.strip().strip("{}").split(",")
-    return {k.strip('"'): float(v) for k, v in (pair.split(":") for pair in pairs)}
-
-
 class PopupMenuTests(harness.WholeProgramTest):
     def popups(self):
         return [w for w in harness.windows() if w.cls == "#32768" and w.visible]
@@ -52,10 +47,8 @@ class PopupMenuTests(harness.WholeProgramTest):
     def test_the_moth_sees_its_menu_while_it_is_up_and_not_after(self):
         folder = harness.ProgramFolder("popup-menu", harness.SAMPLE_DATA)
         moth = os.path.join(folder.data, "Moth", "moth.func")
-        with open(moth, encoding="utf-8") as f:
-            text = f.read()
-        with open(moth, "w", encoding="utf-8") as f:
-            f.write(text.replace("FuncListStart = hover", "FuncListStart = perch") + PERCH)
+        harness.replace_in_file(moth, "FuncListStart = hover", "FuncListStart = perch")
+        harness.append_to_file(moth, PERCH)
         p = self.start(folder)
         self.assertTrue(harness.wait_until(
             lambda: [w for w in harness.windows_titled(harness.OBJECT_TITLE) if w.visible and w.rect == MOTH_RECT],
@@ -73,7 +66,7 @@ class PopupMenuTests(harness.WholeProgramTest):
 
         text = harness.read_params(os.path.join(folder.path, "Params", "Moth.param"))
         self.assertIsNotNone(text)
-        values = saved_numbers(text)
+        values = harness.saved_numbers(text)
         # About 30 frames a second while the menu was up; none after.
         self.assertGreaterEqual(values.get("menu", 0), 10, text)
         self.assertGreaterEqual(values["frames"] - values["last"], 10, text)

@@ -131,5 +131,6 @@ TEST_F(MainObjectZ, ItsBalloonsStandAtTheGivenZPlusOneHundredMillion) {
     const std::vector<GameObject*>& children = DesktopObject::Instance().Children();
     ASSERT_FALSE(children.empty());
     EXPECT_EQ(children.front(), lantern.get());
-    for (BalloonObject* balloon : Balloons()) EXPECT_NE(std::find(children.end() - 3, children.end(), balloon), children.end());
+    for (BalloonObject* balloon : Balloons())
+        EXPECT_NE(std::find(children.end() - 3, children.end(), balloon), children.end());
 }
