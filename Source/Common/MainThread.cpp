@@ -4,6 +4,8 @@
 #include "Framework/Gui/WindowThread.h"
 #include "Framework/System/ApplicationDirectory.h"
 #include "Framework/System/FrameTimer.h"
+#include "Framework/System/MemoryStatus.h"
+#include "Framework/System/TimeService.h"
 #include "Source/Application.h"
 #include "Source/Common/FramePacing.h"
 #include "Source/Common/SpeechInput.h"
@@ -37,8 +39,11 @@ MainThread::~MainThread() {
     Marl::Gui::StopServingWindowCalls();
 }
 
+// Scripts read the date, time and memory figures from these snapshots, so
+// what they see is at most one tick old.
 void MainThread::OnTimer() {
-    // The clock and memory snapshots are refreshed here.
+    Marl::System::TimeService::Instance().Update();
+    Marl::System::MemoryStatus::Instance().Update();
 }
 
 void MainThread::LoadCharacters() {

@@ -158,6 +158,10 @@ void BalloonManager::UnmuteAll() {
     for (const auto& [id, balloon] : balloons_) balloon->Unmute();
 }
 
+void BalloonManager::FollowView(GameObject* view) {
+    for (ManagedBalloon* balloon : stacking_) balloon->FollowView(view);
+}
+
 int BalloonManager::QueuedCallCount() const {
     Marl::Threading::ScopedLock lock(BalloonCallLock);
     return static_cast<int>(queuedCalls_.size());

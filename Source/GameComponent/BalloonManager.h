@@ -56,6 +56,9 @@ public:
     void SetAlphaAll(double alpha);
     void MuteAll();
     void UnmuteAll();
+    // The balloons go wherever their character docks, in stacking order,
+    // so that they stay its siblings.
+    void FollowView(GameObject* view);
 
     const std::vector<ManagedBalloon*>& StackingList() const { return stacking_; }
     int QueuedCallCount() const;

@@ -12,6 +12,7 @@
 #include "Source/GameComponent/DesktopCoordinates.h"
 #include "Source/GameComponent/LocalScope.h"
 #include "Source/GameComponent/ScopePush.h"
+#include "Source/GameComponent/ZOrderQueue.h"
 #include "Source/Interpreter/ScriptEngine.h"
 #include "Source/Interpreter/ScriptException.h"
 #include "Source/Script/RecordRegistry.h"
@@ -206,6 +207,8 @@ void BalloonObject::Close() {
     opened_ = false;
     Hide();
 }
+
+void BalloonObject::FollowView(GameObject* view) { QueueZOrder(view, this); }
 
 void BalloonObject::QueueOwnerCode(const Interpreter::TokenList& code) { owner_.QueueCommand(code); }
 

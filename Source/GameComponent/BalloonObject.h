@@ -52,6 +52,7 @@ public:
     int GetFrameNum() const override { return order_.GetFrameNum(); }
     void SetFrameNum(int n) override { order_.SetFrameNum(n); }
     void Raise() override { ViewObject::Raise(); }
+    void FollowView(GameObject* view) override;
     void Activate() override;
     void Deactivate() override;
     void SetScale(double scale) override { ViewObject::SetScale(scale); }

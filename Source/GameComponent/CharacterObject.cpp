@@ -6,6 +6,7 @@
 #include "Framework/Graphics/Painter.h"
 #include "Framework/Graphics/PixelPrimitives.h"
 #include "Framework/Gui/MessageLoop.h"
+#include "Framework/Gui/PopupMenuWindow.h"
 #include "Framework/System/ApplicationDirectory.h"
 #include "Framework/System/Desktop.h"
 #include "Source/Common/FatalError.h"
@@ -136,10 +137,12 @@ void CharacterObject::DeleteBalloons() {
     }
 }
 
+double CharacterObject::BalloonZ() const { return GameObject::GetZ() + BalloonZOffset; }
+
 ManagedBalloon* CharacterObject::MakeBalloon() {
     auto* balloon = new BalloonObject(nullptr, *this);
     // Placed by z as it goes in; no re-sort is queued.
-    balloon->GameObject::SetZ(GameObject::GetZ() + BalloonZOffset);
+    balloon->GameObject::SetZ(BalloonZ());
     balloon->InsertIntoParent(Parent());
     return balloon;
 }
@@ -167,7 +170,8 @@ bool CharacterObject::SaveParams() { return data_ != nullptr && data_->SaveParam
 
 void CharacterObject::UpdateInput() {
     if (exitState_ == 1) BeginExit();
-    if (openMenu_ != nullptr && !IsPopupMenuVisible()) {
+    // A menu whose window has not been seen yet has only begun to come up.
+    if (openMenu_ != nullptr && GetPopupWindow() != nullptr && !IsPopupMenuVisible()) {
         SetPopupWindow(nullptr);
         openMenu_ = nullptr;
     }
@@ -445,11 +449,28 @@ void CharacterObject::StartOrder(const std::wstring& name) {
 
 void CharacterObject::FollowView(GameObject* view) {
     QueueZOrder(view, this);
+    balloons_.FollowView(view);
     followTarget_ = view;
-    Marl::Graphics::Vector2 relative = RelativePosition(this, view);
+    KeepPlaceIn(view);
+}
+
+// The order position measured from node, so that the character stays where
+// it is on the screen.
+void CharacterObject::KeepPlaceIn(GameObject* node) {
+    Marl::Graphics::Vector2 relative = RelativePosition(this, node);
     Marl::Graphics::Vector2 base = order_.GetBasePosition();
     double scale = GetScale();
     if (scale != 0.0) order_.SetPosition({relative.x / scale + base.x, relative.y / scale + base.y});
+}
+
+// Docking there would have cut this character out of the tree: it stays in
+// its parent, with its balloons, where it stands, and what it publishes is
+// measured from that parent again.
+void CharacterObject::OnInsertRefused(GameObject* parent) {
+    if (followTarget_ == parent) followTarget_ = nullptr;
+    balloons_.FollowView(Parent());
+    KeepPlaceIn(Parent());
+    PublishVariables();
 }
 
 // ---- Exit ----
@@ -495,7 +516,16 @@ void CharacterObject::OnMenuCommand(ViewObject*, const ViewEvent& event) {
     order_.OnMenuCommand(static_cast<int>(event.wParam));
 }
 
-void CharacterObject::OnInitMenuPopup(ViewObject*, const ViewEvent&) {
+// The menu's window exists by the time this runs: the message was sent as
+// the menu came up. A submenu opening inside a known menu looks for nothing.
+void CharacterObject::OnInitMenuPopup(ViewObject*, const ViewEvent& event) {
+    Marl::Gui::MenuWidget* open = openMenu_;
+    bool openMenuShows = open != nullptr && event.wParam == reinterpret_cast<std::uintptr_t>(open->Handle());
+    if (openMenuShows || GetPopupWindow() == nullptr) {
+        SetPopupWindow(Marl::Gui::FindPopupMenuWindow());
+        if (MainObjectInstance != nullptr && MainObjectInstance->IsTopmost())
+            Marl::Gui::PutInTopmostBand(GetPopupWindow());
+    }
     if (ProcessManagerInstance != nullptr) ProcessManagerInstance->RaiseWindows();
     Marl::Gui::PostToWindow(WindowOf(FindWindowOwner(this)), SetCursorMessage,
                             reinterpret_cast<std::uintptr_t>(Marl::Gui::ArrowCursor()), 0);

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -67,6 +68,7 @@ public:
     void SetTopmost() override;
     void SetNotTopmost() override;
     void SetAlpha(double alpha) override;
+    void OnInsertRefused(GameObject* parent) override;
 
     void OnCursorEnter(ViewObject* sender, const ViewEvent& event) override;
     void OnMenuCommand(ViewObject* sender, const ViewEvent& event) override;
@@ -177,13 +179,18 @@ public:
     Marl::Graphics::Point DesktopCursorPosition() override;
     bool RunMenuCommand(int commandId, const CodeRunner& run) override;
 
+protected:
+    // The z a balloon made now starts with.
+    virtual double BalloonZ() const;
+    void ForEachBalloonView(const std::function<void(BalloonObject&)>& act);
+
 private:
     void Load();
     void MakeAboutDialog();
     // A balloon beside the character, just in front of it.
     ManagedBalloon* MakeBalloon();
     void DeleteBalloons();
-    void ForEachBalloonView(const std::function<void(BalloonObject&)>& act);
+    void KeepPlaceIn(GameObject* node);
     void RunCode(const Interpreter::TokenList& code);
     void HandlePicked(EventRequest& request);
     GameObject* ReferenceNode() const;
@@ -208,7 +215,9 @@ private:
     EventRequestList requests_;
     CommandQueue commands_;
     MenuManager menus_;
-    Marl::Gui::MenuWidget* openMenu_ = nullptr;
+    // Set on the user-interface thread as the menu comes up, read and
+    // forgotten on the frame thread.
+    std::atomic<Marl::Gui::MenuWidget*> openMenu_{nullptr};
     Marl::Media::SoundChannel sound_;
     // The box reads this at each paint, so it lives as long as the box.
     AboutSource about_;

@@ -4,7 +4,9 @@
 
 #include "Framework/Gui/MessageLoop.h"
 #include "Framework/Gui/ProgramIcon.h"
+#include "Framework/System/ApplicationDirectory.h"
 #include "Source/Common/ApplicationInfo.h"
+#include "Source/GameComponent/BalloonObject.h"
 #include "Source/GameComponent/DesktopCoordinates.h"
 #include "Source/GameComponent/DesktopObject.h"
 #include "Source/GameComponent/ProcessManager.h"
@@ -19,11 +21,15 @@ constexpr unsigned TrayMessage = 0x8002;  // WM_APP+2
 constexpr int LeftButtonDown = 0x201;
 constexpr int RightButtonDown = 0x204;
 constexpr double MainZ = -1e11;
+constexpr double BalloonLift = 1e8;
 }  // namespace
 
 // Nobody listens to the window's close and destroy events, so closing the
 // main window ends the message loop.
-MainObject::MainObject() : CharacterObject(&DesktopObject::Instance(), L"MAIN_OBJECT") {
+MainObject::MainObject() : MainObject(Marl::System::ApplicationDirectory() + L"\\Data") {}
+
+MainObject::MainObject(const std::wstring& dataFolder)
+    : CharacterObject(&DesktopObject::Instance(), L"MAIN_OBJECT", dataFolder) {
     OwnWidget()->GetWindow()->SetTitle(Vorn::Common::MainWindowTitle());
     SetZ(0.0);
     rightButtonSound_ = FindSound(Info().soundNameRButton);
@@ -34,7 +40,9 @@ MainObject::~MainObject() {
     if (MainObjectInstance == this) MainObjectInstance = nullptr;
 }
 
-void MainObject::SetZ(double) {
+void MainObject::SetZ(double z) {
+    balloonZ_ = z + BalloonLift;
+    ForEachBalloonView([this](BalloonObject& balloon) { balloon.SetZ(balloonZ_); });
     GameObject::SetZ(MainZ);
     QueueZOrder(Parent(), this);
 }

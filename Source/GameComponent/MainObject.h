@@ -10,9 +10,13 @@ namespace Vorn::GameComponent {
 class MainObject : public CharacterObject {
 public:
     MainObject();
+    // The same from the "MAIN_OBJECT" entry of another data folder.
+    explicit MainObject(const std::wstring& dataFolder);
     ~MainObject() override;
 
     std::wstring GetClassName() const override { return L"MainObject"; }
+    // Its own z stays behind every sibling; its balloons go to z + 1e8, in
+    // front of every other character and its balloons.
     void SetZ(double z) override;
     void OnApp(Marl::Gui::Widget* sender, unsigned message, unsigned wParam, int lParam) override;
 
@@ -25,11 +29,15 @@ public:
     // window already stands scaled), signed so that it never wraps.
     static Marl::Graphics::Point TrayMenuPoint(Marl::Graphics::Point cursor, Marl::Graphics::Vector2 position);
 
+protected:
+    double BalloonZ() const override { return balloonZ_; }
+
 private:
     bool trayIconAdded_ = false;
     // Found while loading: the tray's clicks come on the user-interface
     // thread, while the frame thread fills the character's store.
     Marl::Media::WaveData* rightButtonSound_ = nullptr;
+    double balloonZ_ = 0.0;
 };
 
 extern MainObject* MainObjectInstance;

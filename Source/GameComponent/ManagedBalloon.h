@@ -5,6 +5,8 @@
 
 namespace Vorn::GameComponent {
 
+class GameObject;
+
 // What a character's balloon manager asks of each of its balloons.
 class ManagedBalloon {
 public:
@@ -18,6 +20,8 @@ public:
     virtual int GetFrameNum() const = 0;
     virtual void SetFrameNum(int n) = 0;
     virtual void Raise() = 0;
+    // Queues the balloon's move under the view its character docks to.
+    virtual void FollowView(GameObject* view) = 0;
     virtual void Activate() = 0;
     virtual void Deactivate() = 0;
     virtual void SetScale(double scale) = 0;

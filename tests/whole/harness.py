@@ -177,3 +177,27 @@ def pixel(path, x, y):
                          check=True, stdout=subprocess.PIPE).stdout.decode()
     values = out.splitlines()[-1].split("(")[1].split(")")[0].split(",")
     return tuple(int(float(v)) for v in values[:3])
+
+
+def replace_in_file(path, old, new):
+    """Replaces the first old in a text file of a test's Data folder; fails
+    when the file no longer holds it, so a test never runs on data it did
+    not mean."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    if old not in text:
+        raise AssertionError("%s no longer holds %r" % (path, old))
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text.replace(old, new, 1))
+
+
+def append_to_file(path, text):
+    with open(path, "a", encoding="utf-8") as f:
+        f.write(text)
+
+
+def saved_numbers(text):
+    """The numbers of a ".param" text such as {"runs":2.000000,"x":1.500000},
+    by name."""
+    pairs = text.strip().strip("{}").split(",")
+    return {name.strip('"'): float(value) for name, value in (pair.split(":") for pair in pairs)}

@@ -66,6 +66,7 @@ public:
     }
     void SetFrameNum(int n) override { frame = n; }
     void Raise() override { Log(L"raise"); }
+    void FollowView(Vorn::GameComponent::GameObject*) override {}
     void Activate() override {}
     void Deactivate() override {}
     void SetScale(double) override {}

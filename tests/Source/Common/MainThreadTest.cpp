@@ -6,6 +6,8 @@
 
 #include <atomic>
 
+#include "Framework/System/TimeService.h"
+
 namespace {
 
 class FrameCounter : public Vorn::Common::FrameObserver {
@@ -39,4 +41,23 @@ TEST(MainThread, StopEndsTheWaitBetweenFrames) {
     DWORD start = GetTickCount();
     thread.Join();
     EXPECT_LT(GetTickCount() - start, 2000u);
+}
+
+// Scripts read the clock from its snapshot: the timer the object starts on
+// the thread that made it keeps the snapshot running.
+TEST(MainThread, ItsTimerKeepsTheClockSnapshotRunning) {
+    Vorn::Common::MainThread thread;
+    Marl::System::TimeService& clock = Marl::System::TimeService::Instance();
+    Marl::System::LocalTime stale;
+    stale.year = 2001;
+    stale.month = 1;
+    stale.day = 1;
+    clock.Update(stale);
+    DWORD start = GetTickCount();
+    while (clock.Read().year == 2001 && GetTickCount() - start < 5000) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+        Sleep(20);
+    }
+    EXPECT_NE(clock.Read().year, 2001);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Source/GameComponent/GameObject.h"
 #include "tests/Source/GameComponent/RecordFixture.h"
 
 using namespace Vorn::GameComponent;
@@ -26,6 +27,7 @@ public:
     int GetFrameNum() const override { return frame; }
     void SetFrameNum(int n) override { frame = n; }
     void Raise() override { Log(L"raise"); }
+    void FollowView(GameObject* view) override { Log(view != nullptr ? L"follow" : L"follow none"); }
     void Activate() override { Log(L"activate"); }
     void Deactivate() override { Log(L"deactivate"); }
     void SetScale(double scale) override { Log(L"scale"); }
@@ -165,6 +167,15 @@ TEST_F(BalloonManagerTest, ToTopReordersOneAndRaisesAllInStackingOrder) {
     EXPECT_EQ(log, (std::vector<std::wstring>{L"side:raise", L"Ab:raise", L"#bal00:raise"}));
     manager.BalloonToTop(L"nobody");
     EXPECT_EQ(manager.StackingList().back(), made[0].get());
+}
+
+// Docking walks the stacking list, which BalloonToTop reorders, not the map.
+TEST_F(BalloonManagerTest, DockingTakesEveryBalloonAlongInStackingOrder) {
+    GameObject view;
+    manager.BalloonToTop(L"");
+    log.clear();
+    manager.FollowView(&view);
+    EXPECT_EQ(log, (std::vector<std::wstring>{L"side:follow", L"Ab:follow", L"#bal00:follow"}));
 }
 
 TEST_F(BalloonManagerTest, FanOutsVisitEveryBalloonInMapOrder) {

@@ -14,6 +14,7 @@
 #include "Source/GameComponent/BalloonObject.h"
 #include "Source/GameComponent/CharacterRegistry.h"
 #include "Source/GameComponent/FramePasses.h"
+#include "Source/GameComponent/MainObject.h"
 #include "Source/GameComponent/ZOrderQueue.h"
 #include "support/FakeSystemActions.h"
 #include "support/TempFolder.h"
@@ -122,6 +123,20 @@ protected:
         character = std::make_unique<CharacterObject>(&desktop, L"grabbed", root / L"Data");
         character->Start();
         return *character;
+    }
+
+    // A second character of the same records, standing elsewhere.
+    std::unique_ptr<CharacterObject> MakeOther(const std::wstring& name, int x, int y) {
+        std::string text = Grabbed;
+        text.replace(text.find("%EXTRA%"), 7, "");
+        text.replace(text.find("\"grabbed\""), 9, "\"other\"");
+        text.replace(text.find("PosX = 40"), 9, "PosX = " + std::to_string(x));
+        text.replace(text.find("PosY = 30"), 9, "PosY = " + std::to_string(y));
+        root.WriteFile(L"Data\\" + name + L"\\" + name + L".func", text);
+        root.WriteFile(L"Data\\" + name + L"\\dot.tga", TestSupport::SolidTga(16, 16, 0xFF20A040u));
+        auto other = std::make_unique<CharacterObject>(&desktop, name, root / L"Data");
+        other->Start();
+        return other;
     }
 
     // One frame of the frame thread, for this character alone.
@@ -378,4 +393,167 @@ TEST_F(CharacterObjectTest, TheAboutBoxIsOneWindowWithItsOkButton) {
     int boxes = 0;
     EnumThreadWindows(GetCurrentThreadId(), &CollectAboutBox, reinterpret_cast<LPARAM>(&boxes));
     EXPECT_EQ(boxes, 1);
+}
+
+namespace {
+
+BalloonObject* DefaultBalloon(CharacterObject& c) {
+    return dynamic_cast<BalloonObject*>(static_cast<Vorn::Interpreter::BuiltinCaller&>(c).Balloons()->Single(L""));
+}
+
+double BoxNumber(CharacterObject& c, const wchar_t* name) {
+    return c.ObjScope().FindChild(L"box")->FindLocal(name).number;
+}
+
+}  // namespace
+
+// A docked character's balloons become children of the view it docks to,
+// as it does, and come back with it; it keeps its place on the screen.
+TEST_F(CharacterObjectTest, DockingTakesTheBalloonsAlongAndUndockingBringsThemBack) {
+    CharacterObject& host = Make();
+    std::unique_ptr<CharacterObject> guest = MakeOther(L"guest", 100, 80);
+    Frame();
+    BalloonObject* balloon = DefaultBalloon(*guest);
+    ASSERT_NE(balloon, nullptr);
+    ASSERT_EQ(balloon->Parent(), &desktop);
+
+    guest->FollowView(&host);
+    Frame();
+    EXPECT_EQ(guest->Parent(), &host);
+    EXPECT_EQ(balloon->Parent(), &host);
+    Frame();
+    Marl::Graphics::Vector2 at = GameObject::AbsolutePosition(guest.get());
+    EXPECT_DOUBLE_EQ(at.x, 100);
+    EXPECT_DOUBLE_EQ(at.y, 80);
+
+    guest->FollowView(&desktop);
+    Frame();
+    EXPECT_EQ(guest->Parent(), &desktop);
+    EXPECT_EQ(balloon->Parent(), &desktop);
+    Frame();
+    EXPECT_DOUBLE_EQ(guest->GetX(), 100);
+    EXPECT_DOUBLE_EQ(guest->GetY(), 80);
+    guest.reset();
+    DrainZOrderQueue();
+}
+
+// Docking to the character that is docked to it would cut both out of the
+// tree. The drain refuses it, and the character takes back all the follow
+// changed: it stays in its parent where it stood, its balloons stay beside
+// it, and what it publishes is measured from its parent, not the refused
+// view.
+TEST_F(CharacterObjectTest, DockingToItsOwnDockedCharacterIsTakenBack) {
+    desktop.SetRect(0, 0, 800, 600);
+    CharacterObject& host = Make();
+    std::unique_ptr<CharacterObject> guest = MakeOther(L"guest", 100, 80);
+    guest->FollowView(&host);
+    Frame();
+    Frame();
+    ASSERT_EQ(guest->Parent(), &host);
+    BalloonObject* balloon = DefaultBalloon(host);
+    ASSERT_NE(balloon, nullptr);
+
+    host.FollowView(guest.get());
+    Frame();
+    EXPECT_EQ(host.Parent(), &desktop);
+    EXPECT_EQ(guest->Parent(), &host);
+    EXPECT_EQ(balloon->Parent(), &desktop);
+    EXPECT_DOUBLE_EQ(BoxNumber(host, L"Width"), 800);
+    EXPECT_DOUBLE_EQ(host.ObjScope().FindLocal(L"X").number, 40);
+    for (int i = 0; i < 3; ++i) {
+        Frame();
+        EXPECT_DOUBLE_EQ(host.GetX(), 40) << "frame " << i;
+        EXPECT_DOUBLE_EQ(host.GetY(), 30) << "frame " << i;
+        EXPECT_DOUBLE_EQ(BoxNumber(host, L"Width"), 800) << "frame " << i;
+    }
+    EXPECT_EQ(balloon->Parent(), &desktop);
+    guest.reset();
+    DrainZOrderQueue();
+}
+
+namespace {
+
+// What a frame run while a popup menu is up finds; the timer that runs it
+// fires inside the menu's modal loop, then dismisses the menu.
+struct WhileMenuIsUp {
+    std::function<void()> frame;
+    bool visible = false;
+    HWND window = nullptr;
+    // The menu came in front of a topmost window shown over it.
+    bool aboveTopmost = false;
+};
+WhileMenuIsUp* whileMenuIsUp = nullptr;
+
+// Whether a comes before b, walking the windows from the top.
+bool IsAbove(HWND a, HWND b) {
+    for (HWND w = GetTopWindow(nullptr); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
+        if (w == a) return true;
+        if (w == b) return false;
+    }
+    return false;
+}
+
+void CALLBACK LookWhileMenuIsUp(HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    HWND menu = FindWindowW(L"#32768", nullptr);
+    HWND cover = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"STATIC", L"", WS_POPUP, 0, 0,
+                                 8, 8, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetWindowPos(cover, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    whileMenuIsUp->frame();
+    whileMenuIsUp->window = menu;
+    whileMenuIsUp->aboveTopmost = IsAbove(menu, cover);
+    DestroyWindow(cover);
+    EndMenu();
+}
+
+const char* const Lantern = R"(<FUNC_INITIAL_REG>
+<SET_CONFIG>
+FuncName = Initial
+ObjectID = "MAIN_OBJECT"
+</SET_CONFIG>
+</FUNC_INITIAL_REG>
+)";
+
+}  // namespace
+
+// While the menu it asked for is up, a character knows the menu's window;
+// when the main character is topmost, that window is put at the top of the
+// topmost band, over topmost windows that came up after it. Once the menu
+// is dismissed, the character forgets it.
+TEST_F(CharacterObjectTest, TheOpenMenusWindowIsKnownWhileItIsUp) {
+    root.WriteFile(L"Data\\MAIN_OBJECT\\main.func", Lantern);
+    for (bool mainTopmost : {false, true}) {
+        CharacterObject& c = Make();
+        auto lantern = std::make_unique<MainObject>(root / L"Data");
+        MainObjectInstance = lantern.get();
+        if (mainTopmost) lantern->SetTopmost();
+        Frame();
+        Vorn::Interpreter::BuiltinCaller& caller = c;
+        caller.Menus()->CreateMenu(L"m");
+        caller.Menus()->AddItem(L"m", L"item", {});
+
+        WhileMenuIsUp seen;
+        seen.frame = [&] {
+            Frame();
+            seen.visible = c.IsPopupMenuVisible();
+        };
+        whileMenuIsUp = &seen;
+        SetTimer(nullptr, 0, 100, &LookWhileMenuIsUp);
+        ViewEvent record{ViewEvent::MenuRequestRecord, c.OwnWidget(), 0x8004, 0, 0, 100, 100};
+        c.OnMenuRequest(&c, record, MenuRequest{&c, L"m", {0, 0}});
+        whileMenuIsUp = nullptr;
+
+        EXPECT_TRUE(seen.visible) << mainTopmost;
+        EXPECT_NE(seen.window, nullptr);
+        EXPECT_EQ(c.GetPopupWindow(), seen.window) << mainTopmost;
+        EXPECT_EQ(seen.aboveTopmost, mainTopmost);
+        Frame();
+        EXPECT_FALSE(c.IsPopupMenuVisible());
+        EXPECT_EQ(c.GetPopupWindow(), nullptr) << mainTopmost;
+
+        MainObjectInstance = nullptr;
+        lantern.reset();
+        character.reset();
+        DrainZOrderQueue();
+    }
 }

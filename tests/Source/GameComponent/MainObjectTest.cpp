@@ -2,6 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "Source/GameComponent/BalloonObject.h"
+#include "Source/GameComponent/DesktopObject.h"
+#include "Source/GameComponent/ZOrderQueue.h"
+#include "support/TempFolder.h"
+#include "support/TgaBytes.h"
+#include "support/ThrowingFatalErrors.h"
+#include "tests/Source/GameComponent/TempStore.h"
+
 using Vorn::GameComponent::MainObject;
 
 namespace {
@@ -28,3 +40,97 @@ TEST(MainObject, TrayMenuPointIsSignedClientPixels) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace Vorn::GameComponent;
+
+// A main character with a named balloon besides "#bal00".
+const char* const Lantern = R"(<FUNC_INITIAL_REG>
+<SET_CONFIG>
+FuncName = Initial
+ObjectID = "MAIN_OBJECT"
+FuncListStart = glow
+</SET_CONFIG>
+</FUNC_INITIAL_REG>
+<FUNC_ORDER_REG>
+<SET_CONFIG>
+FuncName = glow
+FuncNameMotion = "still"
+</SET_CONFIG>
+</FUNC_ORDER_REG>
+<FUNC_MOTION_REG>
+<SET_CONFIG>
+FuncName = still
+ImageName = "dot.tga"
+Width = 16
+Height = 16
+</SET_CONFIG>
+<SET_PARAM>
+0, 0, 0, 0, 30, "", ""
+</SET_PARAM>
+</FUNC_MOTION_REG>
+<FUNC_BALLOON_ORDER_REG>
+<SET_CONFIG>
+FuncName = hello
+BalloonName = "talk"
+</SET_CONFIG>
+</FUNC_BALLOON_ORDER_REG>
+)";
+
+class MainObjectZ : public testing::Test {
+protected:
+    MainObjectZ() : store(root) {
+        root.WriteFile(L"Data\\MAIN_OBJECT\\main.func", Lantern);
+        root.WriteFile(L"Data\\MAIN_OBJECT\\dot.tga", TestSupport::SolidTga(16, 16, 0xFFE0A040u));
+        lantern = std::make_unique<MainObject>(root / L"Data");
+    }
+    ~MainObjectZ() override {
+        lantern.reset();
+        DrainZOrderQueue();
+    }
+
+    std::vector<BalloonObject*> Balloons() {
+        std::vector<BalloonObject*> views;
+        BalloonManager* manager = static_cast<Vorn::Interpreter::BuiltinCaller&>(*lantern).Balloons();
+        for (ManagedBalloon* balloon : manager->StackingList()) views.push_back(dynamic_cast<BalloonObject*>(balloon));
+        return views;
+    }
+
+    TestSupport::TempFolder root;
+    StoreTest::TempStore store;
+    TestSupport::ThrowingFatalErrors fatalErrors;
+    std::unique_ptr<MainObject> lantern;
+};
+
+}  // namespace
+
+// Whatever z it is given, the main character stays behind every sibling
+// and its balloons, those made with it and those made later, stand at that
+// z + 1e8, in front of every other character and its balloons.
+TEST_F(MainObjectZ, ItsBalloonsStandAtTheGivenZPlusOneHundredMillion) {
+    ASSERT_EQ(Balloons().size(), 2u);
+    for (BalloonObject* balloon : Balloons()) {
+        ASSERT_NE(balloon, nullptr);
+        EXPECT_DOUBLE_EQ(balloon->GameObject::GetZ(), 1e8);
+    }
+    EXPECT_DOUBLE_EQ(lantern->GameObject::GetZ(), -1e11);
+
+    for (double z : {5.0, -3.0, 2e8}) {
+        lantern->SetZ(z);
+        for (BalloonObject* balloon : Balloons()) EXPECT_DOUBLE_EQ(balloon->GameObject::GetZ(), z + 1e8) << z;
+        EXPECT_DOUBLE_EQ(lantern->GameObject::GetZ(), -1e11) << z;
+    }
+    BalloonManager* manager = static_cast<Vorn::Interpreter::BuiltinCaller&>(*lantern).Balloons();
+    auto* late = dynamic_cast<BalloonObject*>(manager->GetOrCreateBalloon(L"late"));
+    ASSERT_NE(late, nullptr);
+    EXPECT_DOUBLE_EQ(late->GameObject::GetZ(), 2e8 + 1e8);
+
+    // In the desktop's list the lantern comes first and its balloons last.
+    DrainZOrderQueue();
+    const std::vector<GameObject*>& children = DesktopObject::Instance().Children();
+    ASSERT_FALSE(children.empty());
+    EXPECT_EQ(children.front(), lantern.get());
+    for (BalloonObject* balloon : Balloons())
+        EXPECT_NE(std::find(children.end() - 3, children.end(), balloon), children.end());
+}

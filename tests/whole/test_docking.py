@@ -1,0 +1,113 @@
+"""A docked character's balloon goes with it: the sample moth docks to the
+lantern and calls a balloon that follows it, which then stands where its
+order puts it beside the moth, drawn into the lantern's window, instead of
+keeping a window of its own among the desktop's."""
+import os
+import subprocess
+import tempfile
+import unittest
+
+import harness
+from harness import MAIN_TITLE, OBJECT_TITLE
+
+LANTERN_RECT = (152, 172, 248, 300)
+MOTH_RECT = (336, 236, 464, 364)
+CARD = (32, 32)
+# The moth stands at (184, 64) in the lantern once docked; the balloon's
+# PosX and PosY take it back to (8, 8) there.
+CARD_IN_LANTERN = (8, 8)
+GREEN = (0, 255, 0)
+
+# Some thirty frames after the start, when the moth stands in its place.
+DOCKING = """
+<FUNC_ORDER_REG>
+<SET_CONFIG>
+FuncName = docking
+FuncNameMotion = "flutter"
+PosX = obj.X
+PosY = obj.Y
+BasePosX = 64
+BasePosY = 64
+</SET_CONFIG>
+<SET_CODE_LOOP>
+number $frames
+$frames = $frames + 1
+if ($frames == 30)
+Dock("MAIN_OBJECT")
+CallBalloon("aside")
+endif
+</SET_CODE_LOOP>
+</FUNC_ORDER_REG>
+
+<FUNC_BALLOON_ORDER_REG>
+<SET_CONFIG>
+FuncName = aside
+FuncNameMotion = "card"
+PosX = -176
+PosY = -56
+FlagFollowChara = 1
+</SET_CONFIG>
+<SET_TEXT>
+Open(100, 100)
+</SET_TEXT>
+</FUNC_BALLOON_ORDER_REG>
+
+<FUNC_BALLOON_MOTION_REG>
+<SET_CONFIG>
+FuncName = card
+ImageName = "card.png"
+</SET_CONFIG>
+<SET_PARAM>
+0, 0, 0, 0, 30, "", ""
+</SET_PARAM>
+</FUNC_BALLOON_MOTION_REG>
+"""
+
+
+def green_box(path, rect):
+    """The bounding box, on the screen, of the pure green pixels inside rect."""
+    left, top, right, bottom = rect
+    w, h = right - left, bottom - top
+    raw = subprocess.run(["convert", path, "-crop", "%dx%d+%d+%d" % (w, h, left, top), "+repage",
+                          "-depth", "8", "rgb:-"], check=True, stdout=subprocess.PIPE).stdout
+    xs, ys = [], []
+    for y in range(h):
+        for x in range(w):
+            if tuple(raw[(y * w + x) * 3:(y * w + x) * 3 + 3]) == GREEN:
+                xs.append(x)
+                ys.append(y)
+    if not xs:
+        return None
+    return (left + min(xs), top + min(ys), left + max(xs) + 1, top + max(ys) + 1)
+
+
+class DockingTests(harness.WholeProgramTest):
+    def test_a_following_balloon_of_a_docked_moth_stands_beside_it_in_the_lanterns_window(self):
+        folder = harness.ProgramFolder("docking-balloon", harness.SAMPLE_DATA)
+        moth = os.path.join(folder.data, "Moth")
+        harness.replace_in_file(os.path.join(moth, "moth.func"), "FuncListStart = hover", "FuncListStart = docking")
+        harness.append_to_file(os.path.join(moth, "moth.func"), DOCKING)
+        subprocess.run(["convert", "-size", "%dx%d" % CARD, "xc:#00FF00", "PNG32:" + os.path.join(moth, "card.png")],
+                       check=True)
+        p = self.start(folder)
+        self.assertTrue(harness.wait_until(
+            lambda: [w for w in harness.windows_titled(MAIN_TITLE) if w.visible and w.rect == LANTERN_RECT],
+            timeout=30))
+        want = (LANTERN_RECT[0] + CARD_IN_LANTERN[0], LANTERN_RECT[1] + CARD_IN_LANTERN[1],
+                LANTERN_RECT[0] + CARD_IN_LANTERN[0] + CARD[0], LANTERN_RECT[1] + CARD_IN_LANTERN[1] + CARD[1])
+        with tempfile.TemporaryDirectory() as tmp:
+            shot = os.path.join(tmp, "docked.png")
+
+            def card():
+                return green_box(harness.screenshot(shot), (0, 0, 600, 500))
+            self.assertTrue(harness.wait_until(lambda: card() == want, timeout=20), (card(), want))
+        # Neither the moth nor its balloon keeps a window of its own on the
+        # desktop: both draw into the lantern's.
+        shown = [w.rect for w in harness.windows_titled(OBJECT_TITLE) if w.visible]
+        self.assertEqual(shown, [])
+        harness.wintool("close", MAIN_TITLE)
+        self.assertEqual(p.wait(30), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,76 @@
+"""A character's script sees its popup menu while it is up: the sample moth
+counts the frames in which IsPopupMenuVisible answers true, from a right
+click on its wings until Escape closes the menu."""
+import os
+import subprocess
+import time
+import unittest
+
+import harness
+from harness import MAIN_TITLE
+
+MOTH_RECT = (336, 236, 464, 364)
+WINGS = (MOTH_RECT[0] + 63, MOTH_RECT[1] + 66)
+SHOWN_FOR = 1.5
+CLOSED_FOR = 1.5
+
+# The hover order with a code loop that counts.
+PERCH = """
+<FUNC_ORDER_REG>
+<SET_CONFIG>
+FuncName = perch
+FuncNameMotion = "flutter"
+PosX = obj.X
+PosY = obj.Y
+BasePosX = 64
+BasePosY = 64
+ListHitArea = "wings"
+ListHitEvent = "grab", "menu"
+</SET_CONFIG>
+<SET_CODE_LOOP>
+number $frames
+$frames = $frames + 1
+SaveValue("frames", $frames)
+if (IsPopupMenuVisible())
+SaveValue("menu", LoadValue("menu") + 1)
+SaveValue("last", $frames)
+endif
+</SET_CODE_LOOP>
+</FUNC_ORDER_REG>
+"""
+
+
+class PopupMenuTests(harness.WholeProgramTest):
+    def popups(self):
+        return [w for w in harness.windows() if w.cls == "#32768" and w.visible]
+
+    def test_the_moth_sees_its_menu_while_it_is_up_and_not_after(self):
+        folder = harness.ProgramFolder("popup-menu", harness.SAMPLE_DATA)
+        moth = os.path.join(folder.data, "Moth", "moth.func")
+        harness.replace_in_file(moth, "FuncListStart = hover", "FuncListStart = perch")
+        harness.append_to_file(moth, PERCH)
+        p = self.start(folder)
+        self.assertTrue(harness.wait_until(
+            lambda: [w for w in harness.windows_titled(harness.OBJECT_TITLE) if w.visible and w.rect == MOTH_RECT],
+            timeout=30))
+        subprocess.run(["xdotool", "mousemove", str(WINGS[0]), str(WINGS[1])], check=True)
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "click", "3"], check=True)
+        self.assertTrue(harness.wait_until(self.popups, timeout=15))
+        time.sleep(SHOWN_FOR)
+        subprocess.run(["xdotool", "key", "Escape"], check=True)
+        self.assertTrue(harness.wait_until(lambda: not self.popups(), timeout=10))
+        time.sleep(CLOSED_FOR)
+        harness.wintool("close", MAIN_TITLE)
+        self.assertEqual(p.wait(30), 0)
+
+        text = harness.read_params(os.path.join(folder.path, "Params", "Moth.param"))
+        self.assertIsNotNone(text)
+        values = harness.saved_numbers(text)
+        # About 30 frames a second while the menu was up; none after.
+        self.assertGreaterEqual(values.get("menu", 0), 10, text)
+        self.assertGreaterEqual(values["frames"] - values["last"], 10, text)
+
+
+if __name__ == "__main__":
+    unittest.main()
