@@ -38,6 +38,9 @@ private:
     FileHandle file_;
     std::vector<PackageEntry> entries_;
     std::wstring password_;
+    // The stored bytes of the entries read, kept between reads: a new block
+    // for each would cost the system's fresh pages every time.
+    ByteBuffer stored_;
 };
 
 }  // namespace Marl::IO

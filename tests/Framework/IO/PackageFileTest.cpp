@@ -29,8 +29,13 @@ std::string Repeated(int n) {
     return s;
 }
 
-void Patch32(std::string& bytes, size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+const auto Patch32 = PackageWriter::Patch32;
+
+ByteBuffer Bytes(const std::string& bytes) {
+    ByteBuffer b;
+    b.Resize(static_cast<int>(bytes.size()));
+    if (!bytes.empty()) std::memcpy(b.Data(), bytes.data(), bytes.size());
+    return b;
 }
 
 struct Fixture {
@@ -259,4 +264,47 @@ TEST(PackageFile, HostileBytesFailQuietly) {
         for (int k = 0; k < changes; ++k) bytes[random() % bytes.size()] = static_cast<char>(random() & 0xFF);
         check(bytes);
     }
+}
+
+TEST(PackageCodec, InflatesWholeOnlyAStreamThatFillsItsSizeExactly) {
+    std::string data = Repeated(3000);
+    std::string deflated = PackageWriter::DeflateRaw(data);
+    const auto size = static_cast<std::uint32_t>(data.size());
+    std::uint32_t crc = 0;
+    EXPECT_EQ(Text(InflateWhole(Bytes(deflated), size, &crc)), data);
+    EXPECT_EQ(crc, Crc32(data.data(), static_cast<int>(size)));
+    // The stream ends at its final block, whatever follows it.
+    EXPECT_EQ(Text(InflateWhole(Bytes(deflated + "trailing bytes"), size)), data);
+    struct Case {
+        const char* what;
+        std::string stream;
+        std::uint32_t size;
+    } refused[] = {
+        {"a size one short", deflated, size - 1},
+        {"a size one over", deflated, size + 1},
+        {"no size", deflated, 0},
+        {"2 GB", deflated, 0x80000000u},
+        {"4 GB", deflated, 0xFFFFFFFFu},
+        {"more than the stream could inflate to", deflated, static_cast<std::uint32_t>(1100 * deflated.size())},
+        {"a stream cut in half", deflated.substr(0, deflated.size() / 2), size},
+        {"a stream one byte short", deflated.substr(0, deflated.size() - 1), size},
+        {"a stream without a final block", PackageWriter::DeflateRawUnfinished(data), size},
+        {"no stream", "", size},
+    };
+    for (const Case& c : refused) EXPECT_TRUE(InflateWhole(Bytes(c.stream), c.size).IsEmpty()) << c.what;
+}
+
+TEST(PackageCodec, AnEntryInflatesAlikeWhateverSizeItsDirectoryAnnounces) {
+    std::string data = Repeated(3000);
+    std::string deflated = PackageWriter::DeflateRaw(data);
+    ByteBuffer input = Bytes(deflated);
+    const auto size = static_cast<std::uint32_t>(data.size());
+    const auto most = static_cast<std::uint32_t>(1032 * deflated.size() + InflateChunkSize);
+    for (std::uint32_t announced : {0u, 1u, size - 1, size, size + 1, most, most + 1, 0x7FFFFFFFu, 0xFFFFFFFFu}) {
+        std::uint32_t crc = 1;
+        EXPECT_EQ(Text(InflateEntry(input, 8, announced, &crc)), data) << announced;
+        EXPECT_EQ(crc, Crc32(data.data(), static_cast<int>(size))) << announced;
+    }
+    // A stream flushed but never finished gives all it holds.
+    EXPECT_EQ(Text(InflateEntry(Bytes(PackageWriter::DeflateRawUnfinished(data)), 8, size)), data);
 }
