@@ -6,6 +6,7 @@
 #include <libdeflate.h>
 #include <zlib.h>
 
+#include "Framework/IO/Crc32.h"
 #include "Framework/Secure/ZipCrypto.h"
 
 namespace Marl::IO {
@@ -40,7 +41,7 @@ ByteBuffer InflateEntry(const ByteBuffer& buffer, int method, std::uint32_t size
     if (method != 8) return {};
     ByteBuffer whole = InflateWhole(buffer, sizeHint, crc);
     if (!whole.IsEmpty()) return whole;
-    // The size is not the stream's: it no longer decides the first block.
+    // Here the size is in doubt: it no longer decides the first block.
     return InflateRaw(buffer, InflateChunkSize, InflateOutputLimit, 0, crc);
 }
 
@@ -57,7 +58,7 @@ ByteBuffer InflateWhole(const ByteBuffer& input, std::uint32_t size, std::uint32
         output.Clear();
         return output;
     }
-    if (crc != nullptr) *crc = libdeflate_crc32(0, output.Data(), size);
+    if (crc != nullptr) *crc = Crc32(output.Data(), output.Size());
     return output;
 }
 
