@@ -12,7 +12,7 @@ have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok ins
 
 packages=(g++-mingw-w64-i686-posix mingw-w64-i686-dev libz-mingw-w64-dev
           wine wine32:i386 wine64 xvfb xdotool imagemagick fonts-ipafont-gothic
-          cmake ninja-build googletest dpkg-dev x11-utils python3)
+          cmake ninja-build make googletest dpkg-dev x11-utils python3)
 for p in "${packages[@]}"; do have "$p" || need_pkgs+=("$p"); done
 
 if [ ${#need_pkgs[@]} -gt 0 ]; then
