@@ -6,6 +6,8 @@ namespace Marl::Secure {
 
 namespace {
 
+constexpr std::uint32_t Multiplier = 134775813u;
+
 // The cipher keeps tables of its own so that it never depends on how the
 // entry checksum is computed.
 struct CipherTables {
@@ -17,6 +19,11 @@ struct CipherTables {
     // 0xFFFF: t * (t ^ 1) is u * (u + 1) for u = t with bit 0 cleared, so
     // the byte depends on bits 2 to 15 of key2 alone.
     unsigned char stream[1 << 14];
+    // With a and b the low bytes of key0 after each of two bytes, key1
+    // becomes key1 * Multiplier + once[a] after the first and
+    // key1 * Multiplier^2 + twice[a] + once[b] after the second.
+    std::uint32_t once[256];
+    std::uint32_t twice[256];
 };
 
 const CipherTables& Tables() {
@@ -32,12 +39,14 @@ const CipherTables& Tables() {
             std::uint32_t u = (i << 2) | 2;
             t.stream[i] = static_cast<unsigned char>((u * (u ^ 1)) >> 8);
         }
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            t.once[i] = i * Multiplier + 1;
+            t.twice[i] = i * Multiplier * Multiplier + Multiplier;
+        }
         return t;
     }();
     return tables;
 }
-
-constexpr std::uint32_t Multiplier = 134775813u;
 
 }  // namespace
 
@@ -72,7 +81,7 @@ void ZipCrypto::Decrypt(const unsigned char* in, unsigned char* out, int length)
     constexpr std::uint32_t Multiplier2 = Multiplier * Multiplier;
     // Two bytes a step: a byte at a time, the chains of dependent table
     // reads through key0 and key2 bound the speed; the two-byte table halves
-    // them. The second key1 comes from the first one's, not after it.
+    // them. Both key1 values come from the one before the step.
     std::uint32_t k0 = key0_, k1 = key1_, k2 = key2_;
     int i = 0;
     for (; i + 2 <= length; i += 2) {
@@ -81,10 +90,8 @@ void ZipCrypto::Decrypt(const unsigned char* in, unsigned char* out, int length)
         std::uint32_t x = k0 ^ stored;
         std::uint32_t k0a = (k0 >> 8) ^ t.crc[0][x & 0xFF];
         std::uint32_t k0b = (k0 >> 16) ^ t.crc[1][x & 0xFF] ^ t.crc[0][(x >> 8) & 0xFF];
-        std::uint32_t e1 = (k0a & 0xFF) * Multiplier + 1;
-        std::uint32_t e2 = (e1 + (k0b & 0xFF)) * Multiplier + 1;
-        std::uint32_t k1a = k1 * Multiplier + e1;
-        std::uint32_t k1b = k1 * Multiplier2 + e2;
+        std::uint32_t k1a = k1 * Multiplier + t.once[k0a & 0xFF];
+        std::uint32_t k1b = k1 * Multiplier2 + t.twice[k0a & 0xFF] + t.once[k0b & 0xFF];
         std::uint32_t y = k2 ^ (k1a >> 24) ^ ((k1b >> 16) & 0xFF00);
         std::uint32_t k2a = (k2 >> 8) ^ t.crc[0][y & 0xFF];
         std::uint32_t k2b = (k2 >> 16) ^ t.crc[1][y & 0xFF] ^ t.crc[0][(y >> 8) & 0xFF];
