@@ -38,8 +38,9 @@ private:
     FileHandle file_;
     std::vector<PackageEntry> entries_;
     std::wstring password_;
-    // The stored bytes of the entries read, kept between reads: a new block
-    // for each would cost the system's fresh pages every time.
+    // The block the stored bytes of each entry are read into, kept between
+    // reads (as large as the largest so far): a new block for each read
+    // would cost the system's fresh pages every time.
     ByteBuffer stored_;
 };
 
