@@ -1,5 +1,9 @@
 // Cost per frame of a balloon's text: a 500-glyph balloon laid out, revealed
 // and drawn in full, and ten balloons typing one glyph a frame at once.
+// Goals, out of the 6.7 ms a frame that 255 characters have in all (20% of
+// a core at 30 frames a second): a full redraw of the large balloon, which
+// happens when its text changes, within that whole budget; ten balloons
+// typing at once within a tenth of it.
 #include <windows.h>
 
 #include <cstdio>
@@ -17,7 +21,7 @@
 
 using namespace Vorn::GameComponent;
 
-using BenchTime::ThreadSeconds;
+using BenchTime::SecondsPerCall;
 
 namespace {
 
@@ -50,28 +54,28 @@ void Frame(BufferOwner& owner, BoxLayout& box, int reveal, bool relayout) {
     box.DrawItems();
 }
 
+void Row(const char* name, double seconds, double goal) {
+    std::printf("%-44s %7.3f ms (goal at most %.2f): %s\n", name, seconds * 1000, goal * 1000,
+                seconds <= goal ? "met" : "NOT met");
+}
+
 }  // namespace
 
 int main() {
     Marl::Graphics::FontDescription font(10, L"IPAGothic", 0xff202020u, Marl::Graphics::GlyphFormatGray8, false);
+    const double frameBudget = 0.2 / 30;
+
+    const double built = SecondsPerCall([&] { TextLayout layout(font, Text(500)); }, 3, 0.2);
+    std::printf("%-44s %7.3f ms\n", "500 glyphs rendered once", built * 1000);
 
     BufferOwner owner;
     BoxLayout box;
     box.SetOwner(&owner);
     box.SetRect({8, 8, 464, 344});
-    double start = ThreadSeconds();
     box.AddItem(std::make_unique<TextLayout>(font, Text(500)));
-    double built = ThreadSeconds() - start;
-    std::printf("500 glyphs rendered once: %.2f ms\n", built * 1000);
-
-    const int frames = 300;
-    start = ThreadSeconds();
-    for (int i = 0; i < frames; ++i) Frame(owner, box, 500, true);
-    std::printf("500-glyph balloon, layout + reveal + draw: %.3f ms a frame\n",
-                (ThreadSeconds() - start) * 1000 / frames);
-    start = ThreadSeconds();
-    for (int i = 0; i < frames; ++i) Frame(owner, box, 500, false);
-    std::printf("500-glyph balloon, reveal + draw: %.3f ms a frame\n", (ThreadSeconds() - start) * 1000 / frames);
+    Row("500-glyph balloon, layout + reveal + draw", SecondsPerCall([&] { Frame(owner, box, 500, true); }),
+        frameBudget);
+    Row("500-glyph balloon, reveal + draw", SecondsPerCall([&] { Frame(owner, box, 500, false); }), frameBudget);
 
     std::vector<std::unique_ptr<BufferOwner>> owners;
     std::vector<std::unique_ptr<BoxLayout>> boxes;
@@ -82,9 +86,12 @@ int main() {
         boxes.back()->SetRect({8, 8, 464, 344});
         boxes.back()->AddItem(std::make_unique<TextLayout>(font, Text(200)));
     }
-    start = ThreadSeconds();
-    for (int f = 0; f < 200; ++f)
-        for (int i = 0; i < 10; ++i) Frame(*owners[i], *boxes[i], f + 1, false);
-    std::printf("10 balloons typing one glyph a frame: %.3f ms a frame\n", (ThreadSeconds() - start) * 1000 / 200);
+    // Each frame reveals one glyph more, over and over.
+    int revealed = 0;
+    Row("10 balloons typing one glyph a frame", SecondsPerCall([&] {
+            revealed = revealed % 200 + 1;
+            for (int i = 0; i < 10; ++i) Frame(*owners[i], *boxes[i], revealed, false);
+        }),
+        frameBudget / 10);
     return 0;
 }

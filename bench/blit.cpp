@@ -1,5 +1,6 @@
 // Megapixels per second of the blitter on character-sized images, with
-// memcpy of the same bytes as the yardstick.
+// memcpy of the same bytes as the yardstick. Goal: source-over at full
+// opacity at least a quarter as fast as memcpy.
 #include <windows.h>
 
 #include <algorithm>
@@ -17,25 +18,12 @@
 
 using namespace Marl::Graphics;
 
-using BenchTime::ThreadSeconds;
-
 namespace {
 
-// The best of three rounds of at least 0.2 s of processor time each; Mpx/s.
+// The best of three rounds of at least 0.2 s each; Mpx/s.
 double Measure(double pixelsPerRun, const std::function<void()>& work) {
     work();
-    double best = 0;
-    for (int round = 0; round < 3; ++round) {
-        int runs = 0;
-        double start = ThreadSeconds(), elapsed = 0;
-        do {
-            work();
-            ++runs;
-            elapsed = ThreadSeconds() - start;
-        } while (elapsed < 0.2);
-        best = std::max(best, pixelsPerRun * runs / elapsed / 1e6);
-    }
-    return best;
+    return pixelsPerRun / BenchTime::SecondsPerCall(work, 3, 0.2) / 1e6;
 }
 
 void Report(const char* name, double mpx) { std::printf("%-34s %10.1f Mpx/s\n", name, mpx); }

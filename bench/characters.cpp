@@ -181,7 +181,8 @@ int main(int argc, char** argv) {
     Vorn::Common::SetFrameObserver(&watch);
     Vorn::Common::MainThread frames;
     Vorn::GameComponent::DesktopObject& desktop = Vorn::GameComponent::DesktopObject::Instance();
-    std::printf("characters  warm-up s  frames/s  worst gap ms  frame-thread cpu ms/frame  process cpu %% of a core\n");
+    std::printf("characters  warm-up s  frames/s  worst gap ms  frame-thread cpu ms/frame  process cpu %% of a core"
+                "  (goal 30 frames/s, under 20%% of a core)\n");
     for (int count : counts) {
         std::vector<Vorn::GameComponent::CharacterObject*> moths;
         for (int i = 0; i < count; ++i)
@@ -201,16 +202,24 @@ int main(int argc, char** argv) {
         const double wallBefore = WallSeconds();
         const double processBefore = ProcessSeconds();
         const double threadBefore = watch.threadSeconds;
-        PumpFor(5.0);
-        const double wall = WallSeconds() - wallBefore;
-        const double process = ProcessSeconds() - processBefore;
-        const double frameThread = watch.threadSeconds - threadBefore;
+        // At least 5 s, and until both processor clocks have moved a hundred
+        // of their steps (120 s at most).
+        double wall = 0.0, process = 0.0, frameThread = 0.0;
+        do {
+            PumpFor(1.0);
+            wall = WallSeconds() - wallBefore;
+            process = ProcessSeconds() - processBefore;
+            frameThread = watch.threadSeconds - threadBefore;
+        } while (wall < 5.0 ||
+                 ((process < BenchTime::ProcessorSpan || frameThread < BenchTime::ProcessorSpan) && wall < 120.0));
         const int counted = watch.frames;
         watch.measuring = false;
         frames.JoinServingMessages(-1);
-        std::printf("%10d  %9.1f  %8.2f  %12.1f  %25.3f  %24.1f\n", count, warmUp, counted / wall,
-                    watch.worstGap * 1000.0, counted > 0 ? frameThread * 1000.0 / counted : 0.0,
-                    process * 100.0 / wall);
+        const double rate = counted / wall, share = process * 100.0 / wall;
+        std::printf("%10d  %9.1f  %8.2f  %12.1f  %25.3f  %24.1f  %s%s\n", count, warmUp, rate,
+                    watch.worstGap * 1000.0, counted > 0 ? frameThread * 1000.0 / counted : 0.0, share,
+                    rate >= 29.7 && share < 20.0 ? "met" : "NOT met",
+                    frameThread < BenchTime::ProcessorSpan ? " (frame-thread time coarse)" : "");
         std::fflush(stdout);
         desktop.DeleteChildren();
     }

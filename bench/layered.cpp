@@ -4,6 +4,8 @@
 // owner serves messages. Prints wall and processor milliseconds a repaint,
 // and the share of a core that the sample moth's flutter (each of 255
 // windows repainted every 8th frame at 30 frames/s) would take at that cost.
+// Goal: that flutter under 20% of a core, as the characters benchmark asks
+// of the whole program (about 0.21 ms of processor time a repaint).
 #include <windows.h>
 
 #include <algorithm>
@@ -45,8 +47,8 @@ void Draw(Marl::Gui::LayeredWidget& widget, int size, bool larger) {
 
 int main() {
     const int count = 255;
-    const int rounds = 4;
-    std::printf("size  wall ms/repaint  cpu ms/repaint  flutter of 255 at 30 frames/s, %% of a core\n");
+    const double flutterPerSecond = count * 30.0 / 8.0;
+    std::printf("size  wall ms/repaint  cpu ms/repaint  flutter of 255 at 30 frames/s, %% of a core (goal < 20)\n");
     for (int size : {32, 64, 128}) {
         std::vector<std::unique_ptr<Marl::Gui::LayeredWidget>> widgets;
         for (int i = 0; i < count; ++i) {
@@ -65,10 +67,12 @@ int main() {
             std::atomic<bool> done{false};
             const double wallBefore = WallSeconds();
             const double processBefore = ProcessSeconds();
+            // Rounds until processor time has moved a hundred of its steps.
+            int rounds = 0;
             std::thread frames([&] {
-                for (int round = 0; round < rounds; ++round) {
+                for (; rounds < 4 || ProcessSeconds() - processBefore < BenchTime::ProcessorSpan; ++rounds) {
                     for (auto& widget : widgets) {
-                        Draw(*widget, size, round % 2 == 0);
+                        Draw(*widget, size, rounds % 2 == 0);
                         widget->Repaint();
                     }
                 }
@@ -83,8 +87,8 @@ int main() {
             wall = std::min(wall, (WallSeconds() - wallBefore) * 1000.0 / repaints);
             cpu = std::min(cpu, (ProcessSeconds() - processBefore) * 1000.0 / repaints);
         }
-        const double flutterPerSecond = count * 30.0 / 8.0;
-        std::printf("%4d  %15.3f  %14.3f  %5.0f\n", size, wall, cpu, cpu * flutterPerSecond / 10.0);
+        const double share = cpu * flutterPerSecond / 10.0;
+        std::printf("%4d  %15.3f  %14.3f  %5.0f %s\n", size, wall, cpu, share, share < 20 ? "met" : "NOT met");
         std::fflush(stdout);
         // Shown windows are slow to destroy under Wine without a window
         // manager; the process takes them at its end.

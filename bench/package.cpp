@@ -1,22 +1,26 @@
-// Reads one enciphered, deflated package entry of a few megabytes and
-// compares the whole read (file, cipher, inflate, CRC-32) with zlib's raw
-// inflate alone on the same stream.
+// Reads one enciphered, deflated package entry of 4 MB and compares the
+// whole read (file, decipher, inflate, CRC-32) with zlib's bare raw inflate
+// of the same stream into a buffer already in use, which no reader has.
+// Goal: the whole read at least 1.2 times as fast as that inflate alone.
 #include <windows.h>
 
 #include <zlib.h>
 
-#include <algorithm>
-#include <cstring>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "BenchTime.h"
 #include "BuildSettings.h"
+#include "Framework/IO/ByteBuffer.h"
+#include "Framework/IO/Crc32.h"
+#include "Framework/IO/FileHandle.h"
 #include "Framework/IO/PackageCodec.h"
 #include "Framework/IO/PackageFile.h"
 #include "support/PackageWriter.h"
+
+using BenchTime::SecondsPerCall;
 
 namespace {
 
@@ -36,18 +40,14 @@ std::string Payload(size_t size) {
     return s;
 }
 
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-template <class F>
-double Best(int rounds, F f) {
-    double best = 1e30;
-    for (int i = 0; i < rounds; ++i) {
-        auto start = std::chrono::steady_clock::now();
-        f();
-        best = std::min(best, Seconds(std::chrono::steady_clock::now() - start));
-    }
-    return best;
+Marl::IO::ByteBuffer Buffer(const std::string& bytes) {
+    Marl::IO::ByteBuffer b;
+    b.Resize(static_cast<int>(bytes.size()));
+    std::memcpy(b.Data(), bytes.data(), bytes.size());
+    return b;
 }
+
+void Row(const char* name, double seconds) { std::printf("%-48s %7.2f ms\n", name, seconds * 1000.0); }
 
 }  // namespace
 
@@ -59,6 +59,7 @@ int main() {
     writer.Add(L"bench\\entry.func", data, 8, 8);
     std::string package = writer.Build();
     std::string deflated = TestSupport::PackageWriter::DeflateRaw(data);
+    std::string enciphered = TestSupport::PackageWriter::Encipher(deflated, password, 1);
 
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
@@ -69,28 +70,32 @@ int main() {
     std::fclose(out);
 
     Marl::IO::PackageFile reader(path, password);
-    bool correct = true;
-    double full = Best(7, [&] {
-        Marl::IO::ByteBuffer b = reader.ReadEntry(0);
-        correct = correct && b.Size() == static_cast<int>(size);
-    });
+    bool correct = reader.ReadEntry(0).Size() == static_cast<int>(size);
+    const double read = SecondsPerCall([&] { correct = correct && reader.ReadEntry(0).Size() == static_cast<int>(size); });
 
-    // zlib alone, as a reader must use it: a fresh output block per entry.
-    double inflateFresh = Best(7, [&] {
-        auto* fresh = static_cast<unsigned char*>(std::malloc(size));
-        z_stream s{};
-        inflateInit2(&s, -15);
-        s.next_in = reinterpret_cast<Bytef*>(deflated.data());
-        s.avail_in = static_cast<uInt>(deflated.size());
-        s.next_out = fresh;
-        s.avail_out = static_cast<uInt>(size);
-        inflate(&s, Z_FINISH);
-        inflateEnd(&s);
-        std::free(fresh);
+    // The reader keeps the block it reads stored bytes into.
+    Marl::IO::FileHandle file;
+    file.Open(path, Marl::IO::OpenFlag::Read | Marl::IO::OpenFlag::Binary);
+    Marl::IO::ByteBuffer kept;
+    const double stored = SecondsPerCall([&] {
+        std::fseek(file.Stream(), static_cast<long>(writer.DataOffset(0)), SEEK_SET);
+        kept.ReadFrom(file, static_cast<unsigned>(enciphered.size()));
     });
-    // And into a block already in use, which no reader has.
+    file.Close();
+    DeleteFileW(path.c_str());
+
+    Marl::IO::ByteBuffer cipherInput;
+    const double decipher = SecondsPerCall([&] {
+        cipherInput = Buffer(enciphered);
+        Marl::IO::DecryptEntry(cipherInput, 8, password);
+    }) - SecondsPerCall([&] { cipherInput = Buffer(enciphered); });
+
+    const Marl::IO::ByteBuffer stream = Buffer(deflated);
+    const double whole = SecondsPerCall([&] { Marl::IO::InflateWhole(stream, static_cast<std::uint32_t>(size)); });
+    const double crc = SecondsPerCall([&] { Marl::IO::Crc32(data.data(), static_cast<int>(size)); });
+
     std::vector<unsigned char> target(size);
-    double inflateWarm = Best(7, [&] {
+    const double zlib = SecondsPerCall([&] {
         z_stream s{};
         inflateInit2(&s, -15);
         s.next_in = reinterpret_cast<Bytef*>(deflated.data());
@@ -100,22 +105,17 @@ int main() {
         inflate(&s, Z_FINISH);
         inflateEnd(&s);
     });
-    std::string enciphered = TestSupport::PackageWriter::Encipher(deflated, password, 1);
-    Marl::IO::ByteBuffer cipherInput;
-    double cipher = Best(7, [&] {
-        cipherInput.Resize(static_cast<int>(enciphered.size()));
-        std::memcpy(cipherInput.Data(), enciphered.data(), enciphered.size());
-        Marl::IO::DecryptEntry(cipherInput, 8, password);
-    });
-    DeleteFileW(path.c_str());
 
-    double mb = size / 1048576.0;
-    std::printf("entry: %.1f MB, stored %.1f MB (enciphered, deflated)\n", mb, deflated.size() / 1048576.0);
-    std::printf("package entry read:              %8.1f MB/s%s\n", mb / full, correct ? "" : "  (WRONG RESULT)");
-    std::printf("zlib raw inflate, fresh output:  %8.1f MB/s\n", mb / inflateFresh);
-    std::printf("zlib raw inflate, reused output: %8.1f MB/s\n", mb / inflateWarm);
-    std::printf("entry cipher alone:              %8.1f MB/s of stored bytes\n", deflated.size() / 1048576.0 / cipher);
-    std::printf("ratio to fresh inflate (goal >= 0.80): %5.2f\n", inflateFresh / full);
-    std::printf("ratio to reused inflate:               %5.2f\n", inflateWarm / full);
+    std::printf("entry: %.1f MB, stored %.2f MB (deflated, enciphered)\n", size / 1048576.0,
+                enciphered.size() / 1048576.0);
+    Row(correct ? "package entry read" : "package entry read (WRONG RESULT)", read);
+    Row("  reading the stored bytes into a kept block", stored);
+    Row("  deciphering them", decipher);
+    Row("  inflating into a new buffer, in one call", whole);
+    Row("  CRC-32 of the entry", crc);
+    Row("zlib raw inflate into a buffer in use", zlib);
+    const double ratio = zlib / read;
+    std::printf("zlib inflate / package entry read = %.2f (goal at least 1.2): %s\n", ratio,
+                ratio >= 1.2 ? "met" : "NOT met");
     return correct ? 0 : 1;
 }

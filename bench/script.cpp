@@ -3,13 +3,13 @@
 // tenth of a 33 ms frame, so about 250 ns a statement, and no allocation for
 // numeric statements.
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <string>
 #include <vector>
 
+#include "BenchTime.h"
 #include "Source/Interpreter/BuiltinTable.h"
 #include "Source/Interpreter/ParamScope.h"
 #include "Source/Interpreter/ScriptEngine.h"
@@ -61,15 +61,15 @@ void Report(const char* name, int repeats, double statementsPerCall, Work work) 
     long long made = 0;
     for (int round = 0; round < 7; ++round) {
         long long before = allocations.load();
-        auto start = std::chrono::steady_clock::now();
+        double start = BenchTime::WallSeconds();
         for (int i = 0; i < repeats; ++i) work();
-        auto elapsed = std::chrono::steady_clock::now() - start;
+        double seconds = BenchTime::WallSeconds() - start;
         made = allocations.load() - before;
-        double ns = std::chrono::duration<double, std::nano>(elapsed).count();
-        if (ns < best) best = ns;
+        if (seconds < best) best = seconds;
     }
     double statements = repeats * statementsPerCall;
-    std::printf("%-34s %9.1f ns/statement %8.3f allocations/statement\n", name, best / statements, made / statements);
+    std::printf("%-34s %9.1f ns/statement %8.3f allocations/statement\n", name, best * 1e9 / statements,
+                made / statements);
 }
 
 // Runs the statements as one run; reports per statement.
@@ -111,17 +111,17 @@ void MeasureLoad() {
         std::fputs("\r\n", file);
     }
     std::fclose(file);
-    auto start = std::chrono::steady_clock::now();
+    double start = BenchTime::WallSeconds();
     Marl::Text::LineList read(L"bench_script.func");
     ScriptParser parser;
     parser.Parse(NormaliseScriptLines(read));
     RecordRegistry registry;
     registry.Build(parser.Root());
     parser.FreeTree();
-    auto elapsed = std::chrono::steady_clock::now() - start;
+    double elapsed = BenchTime::WallSeconds() - start;
     std::remove(path);
-    std::printf("load of a %zu-line .func file       %9.1f ms (%d records)\n", read.size(),
-                std::chrono::duration<double, std::milli>(elapsed).count(), registry.Count());
+    std::printf("load of a %zu-line .func file       %9.1f ms (%d records)\n", read.size(), elapsed * 1e3,
+                registry.Count());
 }
 
 }  // namespace

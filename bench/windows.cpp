@@ -4,7 +4,8 @@
 // frame thread paints and shows the window (its first draw pass) and then
 // restacks it (as a character does two frames after it is activated), the
 // user-interface thread serving the frame thread's window calls. Prints the
-// seconds each step takes.
+// seconds each step takes. Goal: each step within 10 ms a window, so that
+// 255 characters start and close within a few seconds.
 #include <windows.h>
 
 #include <algorithm>
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) counts.push_back(std::clamp(std::atoi(argv[i]), 1, 255));
     if (counts.empty()) counts = {1, 16, 255};
     Vorn::GameComponent::DesktopObject& desktop = Vorn::GameComponent::DesktopObject::Instance();
-    std::printf("windows  create s  show s  restack s  destroy s\n");
+    std::printf("windows  create s  show s  restack s  destroy s  (goal at most 10 ms a window each)\n");
     for (int count : counts) {
         double start = WallSeconds();
         std::vector<Vorn::GameComponent::ViewObject*> views;
@@ -93,8 +94,9 @@ int main(int argc, char** argv) {
         desktop.DeleteChildren();
         Drain();
         const double destroy = WallSeconds() - start;
-        std::printf("%7d  %8.2f  %6.2f  %9.2f  %9.2f%s\n", count, create, show, restack, destroy,
-                    shown == count ? "" : "  (not all shown)");
+        const double slowest = std::max({create, show, restack, destroy}) / count;
+        std::printf("%7d  %8.3f  %6.3f  %9.3f  %9.3f  %s%s\n", count, create, show, restack, destroy,
+                    slowest <= 0.010 ? "met" : "NOT met", shown == count ? "" : "  (not all shown)");
         std::fflush(stdout);
     }
     return 0;

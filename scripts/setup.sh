@@ -12,7 +12,7 @@ have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok ins
 
 packages=(g++-mingw-w64-i686-posix mingw-w64-i686-dev libz-mingw-w64-dev
           wine wine32:i386 wine64 xvfb xdotool imagemagick fonts-ipafont-gothic
-          cmake ninja-build googletest dpkg-dev x11-utils python3)
+          cmake ninja-build make googletest dpkg-dev x11-utils python3)
 for p in "${packages[@]}"; do have "$p" || need_pkgs+=("$p"); done
 
 if [ ${#need_pkgs[@]} -gt 0 ]; then
@@ -24,19 +24,24 @@ if [ ${#need_pkgs[@]} -gt 0 ]; then
   apt-get install -y -qq --no-install-recommends "${need_pkgs[@]}" >/dev/null
 fi
 
-# libpng has no mingw package: build Debian's source with the same toolchain.
-png_prefix="$cache/libpng-i686"
-if [ ! -f "$png_prefix/lib/libpng16.a" ] && [ ! -f "$png_prefix/lib/libpng.a" ]; then
-  src_list=/etc/apt/sources.list.d/lanternmoth-src.sources
+# Debian's source packages, for the libraries that have no mingw package.
+source_dir() {
+  local src_list=/etc/apt/sources.list.d/lanternmoth-src.sources
   if [ ! -f "$src_list" ]; then
     sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources > "$src_list"
     apt-get update -qq
   fi
-  mkdir -p "$cache/src" && cd "$cache/src"
-  if ! ls -d libpng1.6-*/ >/dev/null 2>&1; then
-    apt-get source -qq libpng1.6/bookworm >/dev/null
+  mkdir -p "$cache/src"
+  if ! ls -d "$cache/src/$1"-*/ >/dev/null 2>&1; then
+    (cd "$cache/src" && apt-get source -qq "$1/bookworm" >/dev/null)
   fi
-  png_src="$(ls -d "$cache"/src/libpng1.6-*/ | head -n1)"
+  ls -d "$cache/src/$1"-*/ | head -n1
+}
+
+# libpng: built with the same toolchain.
+png_prefix="$cache/libpng-i686"
+if [ ! -f "$png_prefix/lib/libpng16.a" ] && [ ! -f "$png_prefix/lib/libpng.a" ]; then
+  png_src="$(source_dir libpng1.6)"
   cmake -S "$png_src" -B "$cache/libpng-build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-i686.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$png_prefix" \
@@ -44,5 +49,18 @@ if [ ! -f "$png_prefix/lib/libpng16.a" ] && [ ! -f "$png_prefix/lib/libpng.a" ];
     -DZLIB_LIBRARY=/usr/i686-w64-mingw32/lib/libz.a \
     -DZLIB_INCLUDE_DIR=/usr/i686-w64-mingw32/include >/dev/null
   cmake --build "$cache/libpng-build" --target install >/dev/null
+fi
+
+# libdeflate reads package entries: its own Makefile, built out of a copy of
+# the source so that the unpacked source stays as Debian gave it.
+deflate_prefix="$cache/libdeflate-i686"
+if [ ! -f "$deflate_prefix/lib/libdeflatestatic.lib" ]; then
+  deflate_src="$(source_dir libdeflate)"
+  rm -rf "$cache/libdeflate-build"
+  cp -r "$deflate_src" "$cache/libdeflate-build"
+  make -C "$cache/libdeflate-build" -j 8 CC=i686-w64-mingw32-gcc-posix AR=i686-w64-mingw32-ar \
+    libdeflatestatic.lib >/dev/null
+  install -D -m644 "$cache/libdeflate-build/libdeflate.h" "$deflate_prefix/include/libdeflate.h"
+  install -D -m644 "$cache/libdeflate-build/libdeflatestatic.lib" "$deflate_prefix/lib/libdeflatestatic.lib"
 fi
 echo "setup: ready (cache $cache)"

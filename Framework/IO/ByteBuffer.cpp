@@ -42,6 +42,16 @@ unsigned char* ByteBuffer::Reserve(int n) {
     return data_;
 }
 
+unsigned char* ByteBuffer::AllocateForOverwrite(int n) {
+    if (n <= 0) return nullptr;
+    auto* block = new (std::nothrow) unsigned char[static_cast<size_t>(n)];
+    if (block == nullptr) return nullptr;
+    delete[] data_;
+    data_ = block;
+    size_ = capacity_ = n;
+    return data_;
+}
+
 bool ByteBuffer::Resize(int n) {
     if (n < 0) return false;
     if (n > capacity_ && Reserve(n) == nullptr) return false;

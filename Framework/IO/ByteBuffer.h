@@ -20,6 +20,10 @@ public:
     // Grows the block to n bytes, keeping the bytes in use and zeroing the
     // rest; null for 0 or when the memory cannot be had.
     unsigned char* Reserve(int n);
+    // Replaces the block with one of n bytes that the caller fills at once:
+    // nothing is kept or zeroed, size and capacity become n. Null, with the
+    // buffer unchanged, for n <= 0 or when the memory cannot be had.
+    unsigned char* AllocateForOverwrite(int n);
     // Reads count bytes from the stream's position; the size becomes count.
     bool ReadFrom(FileHandle& file, unsigned count);
     bool ReadFile(const std::wstring& path);

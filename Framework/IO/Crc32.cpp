@@ -1,13 +1,12 @@
 #include "Framework/IO/Crc32.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 namespace Marl::IO {
 
 std::uint32_t Crc32(const void* bytes, int length) {
     if (bytes == nullptr || length <= 0) return 0;
-    return static_cast<std::uint32_t>(
-        crc32(0L, static_cast<const Bytef*>(bytes), static_cast<uInt>(length)));
+    return libdeflate_crc32(0, bytes, static_cast<size_t>(length));
 }
 
 }  // namespace Marl::IO

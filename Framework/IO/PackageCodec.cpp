@@ -1,13 +1,26 @@
 #include "Framework/IO/PackageCodec.h"
 
 #include <algorithm>
-#include <cstring>
+#include <memory>
 
+#include <libdeflate.h>
 #include <zlib.h>
 
+#include "Framework/IO/Crc32.h"
 #include "Framework/Secure/ZipCrypto.h"
 
 namespace Marl::IO {
+
+namespace {
+
+struct FreeDecompressor {
+    void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
+};
+
+// Deflate expands at most about 1032 times: a larger size is no size.
+long long MostInflated(int inputSize) { return 1032LL * inputSize + InflateChunkSize; }
+
+}  // namespace
 
 void DecryptEntry(ByteBuffer& buffer, int method, const std::wstring& password) {
     if (method != 8) return;
@@ -19,14 +32,34 @@ void DecryptEntry(ByteBuffer& buffer, int method, const std::wstring& password) 
     Secure::ZipCrypto cipher;
     cipher.InitKeys(password, buffer.Data());
     int length = buffer.Size() - header;
-    cipher.Decrypt(buffer.Data() + header, length);
-    std::memmove(buffer.Data(), buffer.Data() + header, static_cast<size_t>(length));
+    // Deciphered over the header, so that nothing is moved afterwards.
+    cipher.Decrypt(buffer.Data() + header, buffer.Data(), length);
     buffer.Resize(length);
 }
 
 ByteBuffer InflateEntry(const ByteBuffer& buffer, int method, std::uint32_t sizeHint, std::uint32_t* crc) {
     if (method != 8) return {};
-    return InflateRaw(buffer, InflateChunkSize, InflateOutputLimit, sizeHint, crc);
+    ByteBuffer whole = InflateWhole(buffer, sizeHint, crc);
+    if (!whole.IsEmpty()) return whole;
+    // Here the size is in doubt: it no longer decides the first block.
+    return InflateRaw(buffer, InflateChunkSize, InflateOutputLimit, 0, crc);
+}
+
+ByteBuffer InflateWhole(const ByteBuffer& input, std::uint32_t size, std::uint32_t* crc) {
+    ByteBuffer output;
+    if (input.IsEmpty() || size == 0 || size > static_cast<std::uint32_t>(InflateOutputLimit) ||
+        size > MostInflated(input.Size()))
+        return output;
+    // One per call: readers on different threads share nothing.
+    std::unique_ptr<libdeflate_decompressor, FreeDecompressor> decompressor(libdeflate_alloc_decompressor());
+    if (decompressor == nullptr || output.AllocateForOverwrite(static_cast<int>(size)) == nullptr) return output;
+    if (libdeflate_deflate_decompress(decompressor.get(), input.Data(), static_cast<size_t>(input.Size()),
+                                      output.Data(), size, nullptr) != LIBDEFLATE_SUCCESS) {
+        output.Clear();
+        return output;
+    }
+    if (crc != nullptr) *crc = Crc32(output.Data(), output.Size());
+    return output;
 }
 
 ByteBuffer InflateRaw(const ByteBuffer& input, int chunkSize, int limit, std::uint32_t sizeHint, std::uint32_t* crc) {

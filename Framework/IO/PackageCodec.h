@@ -13,10 +13,17 @@ constexpr int InflateOutputLimit = 0x7FFFFFFF;
 // Method 8 deciphers in place and drops the 12 header bytes; a buffer too
 // short to hold them becomes empty. Other methods leave it as it is.
 void DecryptEntry(ByteBuffer& buffer, int method, const std::wstring& password);
-// Method 8 inflates; any other method gives an empty buffer. sizeHint (the
-// size the directory announces, 0 for none) only decides the first
-// capacity; crc, when given, receives the CRC-32 of the output.
+// Method 8 inflates; any other method gives an empty buffer. A stream that
+// fills exactly the size the directory announces (sizeHint, 0 for none) is
+// inflated by InflateWhole; any other by InflateRaw, so that a size field
+// that lies or is 0 costs time, never data, and a stream without a final
+// block still gives what it holds. crc, when given, receives the CRC-32 of
+// the output.
 ByteBuffer InflateEntry(const ByteBuffer& buffer, int method, std::uint32_t sizeHint = 0, std::uint32_t* crc = nullptr);
+// Raw deflate in one call into a block of exactly size bytes, not zeroed
+// first. Empty when size is 0 or more than the input could inflate to, and
+// unless the stream ends in a final block just as it fills the block.
+ByteBuffer InflateWhole(const ByteBuffer& input, std::uint32_t size, std::uint32_t* crc = nullptr);
 // Raw deflate in chunks of chunkSize bytes. Output that would pass limit
 // bytes, or memory that cannot be had, gives an empty buffer.
 ByteBuffer InflateRaw(const ByteBuffer& input, int chunkSize = InflateChunkSize, int limit = InflateOutputLimit,

@@ -60,22 +60,24 @@ ByteBuffer PackageFile::ReadEntry(int index) {
 }
 
 ByteBuffer PackageFile::ReadEntry(const PackageEntry& entry) {
-    ByteBuffer buffer;
-    if (!OpenFile()) return buffer;
+    if (!OpenFile()) return {};
     // Checked here, not at open, so that one bad entry costs only itself.
     long long size = StreamSize(file_);
-    if (size < 0 || static_cast<long long>(entry.dataOffset) + entry.storedSize > size) return buffer;
-    if (std::fseek(file_.Stream(), static_cast<long>(entry.dataOffset), SEEK_SET) != 0) return buffer;
-    if (!buffer.ReadFrom(file_, entry.storedSize)) return {};
-    if (entry.encryptionMethod != 0) DecryptEntry(buffer, entry.encryptionMethod, password_);
-    // Inflating checks the output while it is still in the cache.
+    if (size < 0 || static_cast<long long>(entry.dataOffset) + entry.storedSize > size) return {};
+    if (std::fseek(file_.Stream(), static_cast<long>(entry.dataOffset), SEEK_SET) != 0) return {};
+    if (!stored_.ReadFrom(file_, entry.storedSize)) return {};
+    if (entry.encryptionMethod != 0) DecryptEntry(stored_, entry.encryptionMethod, password_);
+    // Inflating computes the CRC-32 of its output itself.
     std::uint32_t crc = 0;
-    if (entry.compressionMethod != 0)
-        buffer = InflateEntry(buffer, entry.compressionMethod, entry.originalSize, &crc);
-    else
-        crc = Crc32(buffer.Data(), buffer.Size());
+    ByteBuffer data;
+    if (entry.compressionMethod != 0) {
+        data = InflateEntry(stored_, entry.compressionMethod, entry.originalSize, &crc);
+    } else {
+        crc = Crc32(stored_.Data(), stored_.Size());
+        data = std::move(stored_);
+    }
     if (crc != entry.crc32) return {};
-    return buffer;
+    return data;
 }
 
 }  // namespace Marl::IO

@@ -38,6 +38,10 @@ private:
     FileHandle file_;
     std::vector<PackageEntry> entries_;
     std::wstring password_;
+    // The block the stored bytes of each entry are read into, kept between
+    // reads (as large as the largest so far): a new block for each read
+    // would cost the system's fresh pages every time.
+    ByteBuffer stored_;
 };
 
 }  // namespace Marl::IO

@@ -17,6 +17,9 @@ public:
     void InitKeys(const std::wstring& password, const unsigned char* header);
     // Deciphers in place.
     void Decrypt(unsigned char* bytes, int length);
+    // Deciphers length bytes of in into out, which is in itself or lies
+    // before it (the bytes are taken in order, each before it is written).
+    void Decrypt(const unsigned char* in, unsigned char* out, int length);
 
 private:
     void Update(unsigned char b);

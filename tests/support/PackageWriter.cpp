@@ -31,6 +31,20 @@ struct Keys {
     }
 };
 
+std::string Deflate(const std::string& data, int flush) {
+    z_stream s{};
+    deflateInit2(&s, 9, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&s, static_cast<uLong>(data.size())) + 16, '\0');
+    s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    s.avail_in = static_cast<uInt>(data.size());
+    s.next_out = reinterpret_cast<Bytef*>(out.data());
+    s.avail_out = static_cast<uInt>(out.size());
+    deflate(&s, flush);
+    out.resize(s.total_out);
+    deflateEnd(&s);
+    return out;
+}
+
 }  // namespace
 
 PackageWriter::PackageWriter(std::wstring password) : password_(std::move(password)) {}
@@ -45,18 +59,12 @@ PackageWriter& PackageWriter::Add(const std::wstring& name, const std::string& d
     return Add(Entry{name, data, compression, encryption, std::nullopt});
 }
 
-std::string PackageWriter::DeflateRaw(const std::string& data) {
-    z_stream s{};
-    deflateInit2(&s, 9, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
-    std::string out(deflateBound(&s, static_cast<uLong>(data.size())), '\0');
-    s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-    s.avail_in = static_cast<uInt>(data.size());
-    s.next_out = reinterpret_cast<Bytef*>(out.data());
-    s.avail_out = static_cast<uInt>(out.size());
-    deflate(&s, Z_FINISH);
-    out.resize(s.total_out);
-    deflateEnd(&s);
-    return out;
+std::string PackageWriter::DeflateRaw(const std::string& data) { return Deflate(data, Z_FINISH); }
+
+std::string PackageWriter::DeflateRawUnfinished(const std::string& data) { return Deflate(data, Z_SYNC_FLUSH); }
+
+void PackageWriter::Patch32(std::string& bytes, size_t at, std::uint32_t value) {
+    for (size_t i = 0; i < 4; ++i) bytes.at(at + i) = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
 std::string PackageWriter::Encipher(const std::string& plain, const std::wstring& password, std::uint32_t seed) {
@@ -89,12 +97,14 @@ std::string PackageWriter::Build() {
     std::string out;
     recordOffsets_.clear();
     dataOffsets_.clear();
+    storedSizes_.clear();
     std::vector<std::string> stored;
     for (size_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = entries_[i];
-        std::string bytes = e.compression == 8 ? DeflateRaw(e.data) : e.data;
+        std::string bytes = e.payload ? *e.payload : e.compression == 8 ? DeflateRaw(e.data) : e.data;
         if (e.encryption == 8) bytes = Encipher(bytes, password_, static_cast<std::uint32_t>(i + 1));
         dataOffsets_.push_back(out.size());
+        storedSizes_.push_back(bytes.size());
         out += bytes;
         stored.push_back(std::move(bytes));
     }

@@ -36,6 +36,22 @@ TEST(ByteBuffer, ReserveKeepsTheBytesInUseAndZeroFillsTheTail) {
     EXPECT_EQ(std::memcmp(b.Data(), "abc\0\0\0\0\0", 8), 0);
 }
 
+TEST(ByteBuffer, AllocateForOverwriteReplacesTheBlockWhole) {
+    ByteBuffer b;
+    ASSERT_TRUE(b.Resize(3));
+    std::memcpy(b.Data(), "abc", 3);
+    for (int refused : {0, -1}) {
+        EXPECT_EQ(b.AllocateForOverwrite(refused), nullptr);
+        ASSERT_EQ(b.Size(), 3);
+        EXPECT_EQ(std::memcmp(b.Data(), "abc", 3), 0);
+    }
+    unsigned char* block = b.AllocateForOverwrite(5);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(b.Data(), block);
+    EXPECT_EQ(b.Size(), 5);
+    EXPECT_EQ(b.Capacity(), 5);
+}
+
 TEST(ByteBuffer, MovesLeaveTheSourceEmpty) {
     ByteBuffer a;
     a.Resize(4);

@@ -29,8 +29,14 @@ std::string Repeated(int n) {
     return s;
 }
 
-void Patch32(std::string& bytes, size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+using Field = PackageWriter;
+const auto Patch32 = PackageWriter::Patch32;
+
+ByteBuffer Bytes(const std::string& bytes) {
+    ByteBuffer b;
+    b.Resize(static_cast<int>(bytes.size()));
+    if (!bytes.empty()) std::memcpy(b.Data(), bytes.data(), bytes.size());
+    return b;
 }
 
 struct Fixture {
@@ -116,7 +122,13 @@ TEST(PackageFile, ABadRecordKeepsTheRecordsBeforeIt) {
     Patch32(longName, writer.RecordOffset(2) + 32, 0x7FFFFFFFu);
     std::string hugeName = good;
     Patch32(hugeName, writer.RecordOffset(2) + 32, 0xFFFFFFFFu);
-    for (const std::string& bytes : {badMagic, longName, hugeName}) {
+    // Twice 2^31 units is 2^32 bytes: nothing once cut to 32 bits.
+    std::string wrappingName = good;
+    Patch32(wrappingName, writer.RecordOffset(2) + 32, 0x80000000u);
+    std::string nameJustPast = good;
+    Patch32(nameJustPast, writer.RecordOffset(2) + 32,
+            static_cast<std::uint32_t>((good.size() - writer.RecordOffset(2) - 40) / 2 + 1));
+    for (const std::string& bytes : {badMagic, longName, hugeName, wrappingName, nameJustPast}) {
         PackageFile package;
         EXPECT_FALSE(package.Open(f.Write(bytes), Password));
         ASSERT_EQ(package.Entries().size(), 2u);
@@ -259,4 +271,200 @@ TEST(PackageFile, HostileBytesFailQuietly) {
         for (int k = 0; k < changes; ++k) bytes[random() % bytes.size()] = static_cast<char>(random() & 0xFF);
         check(bytes);
     }
+}
+
+TEST(PackageCodec, InflatesWholeOnlyAStreamThatFillsItsSizeExactly) {
+    std::string data = Repeated(3000);
+    std::string deflated = PackageWriter::DeflateRaw(data);
+    const auto size = static_cast<std::uint32_t>(data.size());
+    std::uint32_t crc = 0;
+    EXPECT_EQ(Text(InflateWhole(Bytes(deflated), size, &crc)), data);
+    EXPECT_EQ(crc, Crc32(data.data(), static_cast<int>(size)));
+    // The stream ends at its final block, whatever follows it.
+    EXPECT_EQ(Text(InflateWhole(Bytes(deflated + "trailing bytes"), size)), data);
+    struct Case {
+        const char* what;
+        std::string stream;
+        std::uint32_t size;
+    } refused[] = {
+        {"a size one short", deflated, size - 1},
+        {"a size one over", deflated, size + 1},
+        {"no size", deflated, 0},
+        {"2 GB", deflated, 0x80000000u},
+        {"4 GB", deflated, 0xFFFFFFFFu},
+        {"more than the stream could inflate to", deflated, static_cast<std::uint32_t>(1100 * deflated.size())},
+        {"a stream cut in half", deflated.substr(0, deflated.size() / 2), size},
+        {"a stream one byte short", deflated.substr(0, deflated.size() - 1), size},
+        {"a stream without a final block", PackageWriter::DeflateRawUnfinished(data), size},
+        {"no stream", "", size},
+    };
+    for (const Case& c : refused) EXPECT_TRUE(InflateWhole(Bytes(c.stream), c.size).IsEmpty()) << c.what;
+}
+
+TEST(PackageCodec, AnEntryInflatesAlikeWhateverSizeItsDirectoryAnnounces) {
+    std::string data = Repeated(3000);
+    std::string deflated = PackageWriter::DeflateRaw(data);
+    ByteBuffer input = Bytes(deflated);
+    const auto size = static_cast<std::uint32_t>(data.size());
+    const auto most = static_cast<std::uint32_t>(1032 * deflated.size() + InflateChunkSize);
+    for (std::uint32_t announced : {0u, 1u, size - 1, size, size + 1, most, most + 1, 0x7FFFFFFFu, 0xFFFFFFFFu}) {
+        std::uint32_t crc = 1;
+        EXPECT_EQ(Text(InflateEntry(input, 8, announced, &crc)), data) << announced;
+        EXPECT_EQ(crc, Crc32(data.data(), static_cast<int>(size))) << announced;
+    }
+    // A stream flushed but never finished gives all it holds.
+    EXPECT_EQ(Text(InflateEntry(Bytes(PackageWriter::DeflateRawUnfinished(data)), 8, size)), data);
+}
+
+namespace {
+
+// A stored, a deflated and an enciphered deflated entry.
+struct ThreeEntries {
+    PackageWriter writer{Password};
+    std::vector<std::string> datas = {"stored bytes", Repeated(200), Repeated(300)};
+    std::string bytes;
+    ThreeEntries() {
+        writer.Add(L"p\\a", datas[0]).Add(L"p\\b", datas[1], 8, 0).Add(L"p\\c", datas[2], 8, 8);
+        bytes = writer.Build();
+    }
+    std::uint32_t FileSize() const { return static_cast<std::uint32_t>(bytes.size()); }
+    std::uint32_t Stored(size_t i) const { return static_cast<std::uint32_t>(writer.StoredSize(i)); }
+    std::uint32_t Offset(size_t i) const { return static_cast<std::uint32_t>(writer.DataOffset(i)); }
+};
+
+}  // namespace
+
+// Sizes and offsets no tool writes: 2 and 4 GB, sums past 32 bits, past the
+// end of the file, shorter than the data needs. Only that entry reads as
+// nothing; the reader allocates nothing the file cannot fill.
+TEST(PackageFile, CraftedEntrySizesAndOffsetsFailOnlyTheirEntry) {
+    ThreeEntries p;
+    struct Case {
+        const char* what;
+        size_t entry, field;
+        std::uint32_t value;
+    } cases[] = {
+        {"stored size of 4 GB", 1, Field::StoredSizeField, 0xFFFFFFFFu},
+        {"stored size of 2 GB", 1, Field::StoredSizeField, 0x80000000u},
+        {"stored size one past the end", 1, Field::StoredSizeField, p.FileSize() - p.Offset(1) + 1},
+        {"no stored bytes", 1, Field::StoredSizeField, 0},
+        {"half the stream", 1, Field::StoredSizeField, p.Stored(1) / 2},
+        {"three quarters of the stream", 1, Field::StoredSizeField, p.Stored(1) * 3 / 4},
+        {"less than the cipher header", 2, Field::StoredSizeField, 11},
+        {"the cipher header alone", 2, Field::StoredSizeField, 12},
+        {"three quarters of the enciphered stream", 2, Field::StoredSizeField, p.Stored(2) * 3 / 4},
+        {"stored bytes one too many", 0, Field::StoredSizeField, p.Stored(0) + 1},
+        {"data at the end of the file", 1, Field::DataOffsetField, p.FileSize()},
+        {"data past the end of the file", 1, Field::DataOffsetField, p.FileSize() + 1},
+        {"data past 2 GB", 1, Field::DataOffsetField, 0x80000000u},
+        {"offset and size past 32 bits together", 1, Field::DataOffsetField, 0xFFFFFFF8u},
+        {"data one byte late", 0, Field::DataOffsetField, p.Offset(0) + 1},
+        {"enciphered data one byte early", 2, Field::DataOffsetField, p.Offset(2) - 1},
+    };
+    Fixture f;
+    for (const Case& c : cases) {
+        std::string bytes = p.bytes;
+        Patch32(bytes, p.writer.RecordOffset(c.entry) + c.field, c.value);
+        PackageFile package;
+        ASSERT_TRUE(package.Open(f.Write(bytes), Password)) << c.what;
+        ASSERT_EQ(package.Entries().size(), 3u) << c.what;
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(Text(package.ReadEntry(static_cast<int>(i))), i == c.entry ? "" : p.datas[i]) << c.what << " " << i;
+    }
+}
+
+// The size the directory announces for the data is no promise: a wrong one
+// costs time, and a stream followed by other bytes still ends at its end.
+TEST(PackageFile, CraftedOriginalSizesAndTrailingBytesCostNoData) {
+    ThreeEntries p;
+    struct Case {
+        const char* what;
+        size_t entry, field;
+        std::uint32_t value;
+    } cases[] = {
+        {"no original size", 1, Field::OriginalSizeField, 0},
+        {"one byte", 2, Field::OriginalSizeField, 1},
+        {"one short", 1, Field::OriginalSizeField, static_cast<std::uint32_t>(p.datas[1].size() - 1)},
+        {"one over", 2, Field::OriginalSizeField, static_cast<std::uint32_t>(p.datas[2].size() + 1)},
+        {"2 GB", 1, Field::OriginalSizeField, 0x80000000u},
+        {"4 GB", 2, Field::OriginalSizeField, 0xFFFFFFFFu},
+        {"a stream followed by the next entry", 1, Field::StoredSizeField, p.Stored(1) + 5},
+        {"an enciphered stream followed by the directory", 2, Field::StoredSizeField, p.Stored(2) + 5},
+    };
+    Fixture f;
+    for (const Case& c : cases) {
+        std::string bytes = p.bytes;
+        Patch32(bytes, p.writer.RecordOffset(c.entry) + c.field, c.value);
+        PackageFile package(f.Write(bytes), Password);
+        ASSERT_EQ(package.Entries().size(), 3u) << c.what;
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(Text(package.ReadEntry(static_cast<int>(i))), p.datas[i]) << c.what << " " << i;
+    }
+}
+
+// Counts past what the file holds and directories that are not there.
+TEST(PackageFile, CraftedFootersKeepOnlyTheRecordsThere) {
+    ThreeEntries p;
+    const size_t footer = p.bytes.size() - Field::FooterSize;
+    struct Case {
+        const char* what;
+        size_t field;
+        std::uint32_t value;
+        size_t entries;
+    } cases[] = {
+        {"one entry too many", Field::EntryCountField, 4, 3},
+        {"2^31 - 1 entries", Field::EntryCountField, 0x7FFFFFFFu, 3},
+        {"4 G entries", Field::EntryCountField, 0xFFFFFFFFu, 3},
+        {"the directory at the footer", Field::DirectoryOffsetField, p.FileSize() - 20, 0},
+        {"the directory across the end", Field::DirectoryOffsetField, p.FileSize() - 21, 0},
+        {"the directory at the end", Field::DirectoryOffsetField, p.FileSize(), 0},
+        {"the directory past 2 GB", Field::DirectoryOffsetField, 0x80000000u, 0},
+        {"the directory at 4 GB", Field::DirectoryOffsetField, 0xFFFFFFFFu, 0},
+        {"the directory from its second record", Field::DirectoryOffsetField,
+         static_cast<std::uint32_t>(p.writer.RecordOffset(1)), 2},
+    };
+    Fixture f;
+    for (const Case& c : cases) {
+        std::string bytes = p.bytes;
+        Patch32(bytes, footer + c.field, c.value);
+        PackageFile package;
+        EXPECT_FALSE(package.Open(f.Write(bytes), Password)) << c.what;
+        ASSERT_EQ(package.Entries().size(), c.entries) << c.what;
+        for (size_t i = 0; i < c.entries; ++i)
+            EXPECT_EQ(Text(package.ReadEntry(static_cast<int>(i))), p.datas[i + 3 - c.entries]) << c.what << " " << i;
+    }
+}
+
+// Streams that do not give the data their directory describes, stored with
+// and without the cipher: cut short, longer or shorter than the data.
+TEST(PackageFile, StreamsThatEndEarlyOrOverrunTheirDataAreRefused) {
+    std::string data = Repeated(400);
+    std::string deflated = PackageWriter::DeflateRaw(data);
+    struct Case {
+        const char* what;
+        std::string stream;
+        bool reads;
+    } cases[] = {
+        {"no stream", "", false},
+        {"one byte of it", deflated.substr(0, 1), false},
+        {"half of it", deflated.substr(0, deflated.size() / 2), false},
+        {"three quarters of it", deflated.substr(0, deflated.size() * 3 / 4), false},
+        {"a stream of more data", PackageWriter::DeflateRaw(data + "more"), false},
+        {"a stream of less data", PackageWriter::DeflateRaw(data.substr(0, data.size() - 1)), false},
+        {"the stream and other bytes", deflated + "other bytes", true},
+        {"the stream without a final block", PackageWriter::DeflateRawUnfinished(data), true},
+    };
+    Fixture f;
+    for (const Case& c : cases)
+        for (std::uint16_t encryption : {0, 8}) {
+            PackageWriter writer(Password);
+            writer.Add(L"p\\a", "before");
+            writer.Add({L"p\\x", data, 8, encryption, std::nullopt, c.stream});
+            writer.Add(L"p\\z", "after", 8, 8);
+            PackageFile package(f.Write(writer.Build()), Password);
+            ASSERT_EQ(package.Entries().size(), 3u) << c.what;
+            EXPECT_EQ(Text(package.ReadEntry(0)), "before") << c.what;
+            EXPECT_EQ(Text(package.ReadEntry(1)), c.reads ? data : "") << c.what << " " << encryption;
+            EXPECT_EQ(Text(package.ReadEntry(2)), "after") << c.what;
+        }
 }
