@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace Marl::Graphics {
 
@@ -28,10 +29,8 @@ void ReadFromMemory(png_structp png, png_bytep into, png_size_t count) {
 // Plain data only: nothing here may need a destructor, since libpng leaves
 // through a long jump.
 struct Decoded {
-    png_uint_32 width;
-    png_uint_32 height;
-    png_bytep block;   // height rows of width RGBA pixels, malloc'd
-    png_bytepp rows;   // malloc'd
+    PixelBuffer* buffer;  // new'd here, owned by the caller afterwards
+    png_bytepp rows;      // malloc'd, pointing into the buffer
 };
 
 void ReadImage(png_structp png, png_infop info, png_infop end, Decoded* out) {
@@ -50,6 +49,8 @@ void ReadImage(png_structp png, png_infop info, png_infop end, Decoded* out) {
     // Grey, grey with alpha and 16-bit channels also end as 8-bit RGBA.
     if (depth == 16) png_set_strip_16(png);
     if (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    // B, G, R, A bytes are the buffer's 0xAARRGGBB words: rows go straight in.
+    png_set_bgr(png);
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
 
@@ -61,14 +62,13 @@ void ReadImage(png_structp png, png_infop info, png_infop end, Decoded* out) {
     unsigned long long bytes = 4ULL * width * height;
     if (width == 0 || height == 0 || bytes > static_cast<unsigned long long>(PixelBuffer::MaxBytes))
         png_error(png, "image too large");
-    out->block = static_cast<png_bytep>(std::malloc(static_cast<std::size_t>(bytes)));
+    out->buffer = new (std::nothrow) PixelBuffer(static_cast<int>(width), static_cast<int>(height));
     out->rows = static_cast<png_bytepp>(std::malloc(sizeof(png_bytep) * height));
-    if (out->block == nullptr || out->rows == nullptr) png_error(png, "out of memory");
-    for (png_uint_32 i = 0; i < height; ++i) out->rows[i] = out->block + 4ULL * width * i;
+    if (out->buffer == nullptr || out->buffer->IsNull() || out->rows == nullptr) png_error(png, "out of memory");
+    auto* pixels = reinterpret_cast<png_bytep>(out->buffer->Pixels());
+    for (png_uint_32 i = 0; i < height; ++i) out->rows[i] = pixels + 4ULL * width * i;
     png_read_image(png, out->rows);
     png_read_end(png, end);
-    out->width = width;
-    out->height = height;
 }
 
 // False when libpng gave up; out then holds whatever was allocated.
@@ -93,24 +93,12 @@ std::unique_ptr<PixelBuffer> Run(std::FILE* file, MemoryCursor* cursor) {
     } else {
         png_set_read_fn(png, cursor, ReadFromMemory);
     }
-    Decoded decoded{0, 0, nullptr, nullptr};
+    Decoded decoded{nullptr, nullptr};
     bool ok = Decode(png, info, end, &decoded);
     png_destroy_read_struct(&png, &info, &end);
-
-    std::unique_ptr<PixelBuffer> result;
-    if (ok) {
-        auto buffer = std::make_unique<PixelBuffer>(static_cast<int>(decoded.width), static_cast<int>(decoded.height));
-        if (!buffer->IsNull()) {
-            std::uint32_t* pixels = buffer->Pixels();
-            std::size_t count = static_cast<std::size_t>(decoded.width) * decoded.height;
-            const png_byte* p = decoded.block;
-            for (std::size_t i = 0; i < count; ++i, p += 4)
-                pixels[i] = (std::uint32_t(p[3]) << 24) | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
-            result = std::move(buffer);
-        }
-    }
+    std::unique_ptr<PixelBuffer> result(decoded.buffer);
     std::free(decoded.rows);
-    std::free(decoded.block);
+    if (!ok) result.reset();
     return result;
 }
 
