@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -12,6 +13,8 @@ namespace {
 
 // Sides beyond this are refused by libpng before anything is allocated.
 constexpr png_uint_32 MaxSide = 16384;
+// Deflate never gives more than 1032 bytes for one byte of its stream.
+constexpr std::uint64_t MaxInflation = 1032;
 
 struct MemoryCursor {
     const png_byte* bytes;
@@ -29,13 +32,19 @@ void ReadFromMemory(png_structp png, png_bytep into, png_size_t count) {
 // Plain data only: nothing here may need a destructor, since libpng leaves
 // through a long jump.
 struct Decoded {
-    PixelBuffer* buffer;  // new'd here, owned by the caller afterwards
-    png_bytepp rows;      // malloc'd, pointing into the buffer
+    std::uint64_t dataBytes;  // what the source holds from the start of the read
+    PixelBuffer* buffer;      // new'd here, owned by the caller afterwards
+    png_bytepp rows;          // malloc'd, pointing into the buffer
 };
 
 void ReadImage(png_structp png, png_infop info, png_infop end, Decoded* out) {
     png_set_user_limits(png, MaxSide, MaxSide);
     png_read_info(png, info);
+    // The stored rows, a filter byte each, all come out of the data's
+    // deflate stream: a header announcing more is refused before its
+    // pixels are asked for.
+    std::uint64_t storedBytes = std::uint64_t(png_get_image_height(png, info)) * (png_get_rowbytes(png, info) + 1);
+    if (storedBytes / MaxInflation > out->dataBytes) png_error(png, "image larger than its data");
     int colourType = png_get_color_type(png, info);
     int depth = png_get_bit_depth(png, info);
     if (colourType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
@@ -78,6 +87,15 @@ bool Decode(png_structp png, png_infop info, png_infop end, Decoded* out) {
     return true;
 }
 
+// The bytes from the file's position to its end; unbounded when unknown.
+std::uint64_t BytesLeft(std::FILE* file) {
+    long here = std::ftell(file);
+    if (here < 0 || std::fseek(file, 0, SEEK_END) != 0) return UINT64_MAX;
+    long end = std::ftell(file);
+    if (std::fseek(file, here, SEEK_SET) != 0 || end < here) return UINT64_MAX;
+    return static_cast<std::uint64_t>(end - here);
+}
+
 std::unique_ptr<PixelBuffer> Run(std::FILE* file, MemoryCursor* cursor) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (png == nullptr) return nullptr;
@@ -93,7 +111,7 @@ std::unique_ptr<PixelBuffer> Run(std::FILE* file, MemoryCursor* cursor) {
     } else {
         png_set_read_fn(png, cursor, ReadFromMemory);
     }
-    Decoded decoded{nullptr, nullptr};
+    Decoded decoded{file != nullptr ? BytesLeft(file) : cursor->length, nullptr, nullptr};
     bool ok = Decode(png, info, end, &decoded);
     png_destroy_read_struct(&png, &info, &end);
     std::unique_ptr<PixelBuffer> result(decoded.buffer);
