@@ -1,8 +1,11 @@
 #include "Framework/Graphics/CursorFile.h"
 
 #include <cstring>
+#include <new>
+#include <stdexcept>
 
 #include "Framework/Graphics/DibImage32.h"
+#include "Framework/Graphics/PixelBuffer.h"
 
 namespace Marl::Graphics {
 
@@ -17,92 +20,110 @@ std::uint32_t Dword(const std::uint8_t* p) {
 std::int32_t Long(const std::uint8_t* p) { return static_cast<std::int32_t>(Dword(p)); }
 std::uint32_t Channel5(std::uint32_t c5) { return c5 * 255 / 31; }
 
-int TableEntries(int bits, std::uint32_t compression) {
+std::int64_t TableEntries(int bits, std::uint32_t compression) {
     if (compression == BI_BITFIELDS) return 3;
-    return bits <= 8 ? (1 << bits) : 0;
+    return bits <= 8 ? (std::int64_t(1) << bits) : 0;
 }
+
+// Bitmap rows are stored padded to whole 32-bit words.
+std::int64_t RowBytes(int bits, std::int64_t width) { return (bits * width + 31) / 32 * 4; }
 
 }  // namespace
 
 bool CursorFile::Parse(const void* bytes, std::size_t length) {
     type_ = 0;
     entries_.clear();
-    images_.clear();
+    data_.clear();
     const auto* data = static_cast<const std::uint8_t*>(bytes);
     if (data == nullptr || length < 6) return false;
-    type_ = Word(data + 2);
     std::uint16_t count = Word(data + 4);
     if (6 + 16ULL * count > length) return false;
-    for (std::uint16_t i = 0; i < count; ++i) {
-        const std::uint8_t* e = data + 6 + 16 * i;
-        Entry entry{Word(e + 4), Word(e + 6), Dword(e + 8), Dword(e + 12)};
-        if (std::uint64_t(entry.imageOffset) + entry.imageSize > length) return false;
-        Image image;
-        image.block.assign(data + entry.imageOffset, data + entry.imageOffset + entry.imageSize);
-        if (image.block.size() >= InfoHeaderSize) {
-            std::int64_t width = Long(image.block.data() + 4);
-            int bits = Word(image.block.data() + 14);
-            std::int64_t rowBytes = bits * width / 8;
-            std::int64_t rowPixels = width;
-            if (rowBytes % 4 != 0) {
-                rowBytes += 4 - rowBytes % 4;
-                rowPixels = bits > 0 ? rowBytes * 8 / bits : 0;
-            }
-            image.rowPixels = rowPixels > 0 && rowPixels <= 0x7FFFFFFF ? static_cast<int>(rowPixels) : 0;
-            if (width <= 0 || bits <= 0 || rowBytes > 0x7FFFFFFF || image.rowPixels <= 0) rowBytes = image.rowPixels = 0;
-            image.rowBytes = static_cast<int>(rowBytes);
+    try {
+        std::vector<Entry> entries;
+        entries.reserve(count);
+        for (std::uint16_t i = 0; i < count; ++i) {
+            const std::uint8_t* e = data + 6 + 16 * i;
+            Entry entry{Word(e + 4), Word(e + 6), Dword(e + 8), Dword(e + 12)};
+            if (std::uint64_t(entry.imageOffset) + entry.imageSize > length) return false;
+            entries.push_back(entry);
         }
-        entries_.push_back(entry);
-        images_.push_back(std::move(image));
+        data_.assign(data, data + length);
+        entries_ = std::move(entries);
+    } catch (const std::bad_alloc&) {
+        data_.clear();
+        return false;
     }
+    type_ = Word(data + 2);
     return true;
 }
 
-bool CursorFile::ColourPixels(std::vector<std::uint32_t>& pixels, int& width, int& rows) const {
-    if (type_ != 2 || images_.empty()) return false;
-    const Image& image = images_[0];
-    const std::vector<std::uint8_t>& b = image.block;
-    if (b.size() < InfoHeaderSize) return false;
-    std::int64_t w = Long(b.data() + 4);
-    std::int64_t h = Long(b.data() + 8);
-    int bits = Word(b.data() + 14);
-    std::uint32_t compression = Dword(b.data() + 16);
-    if (w <= 0 || h < 2) return false;
+bool CursorFile::ImageLayout(std::size_t entry, Layout& layout) const {
+    if (entry >= entries_.size() || entries_[entry].imageSize < InfoHeaderSize) return false;
+    const std::uint8_t* b = Block(entry);
+    std::int64_t size = entries_[entry].imageSize;
+    layout.width = Long(b + 4);
+    std::int64_t height = Long(b + 8);
+    layout.bits = Word(b + 14);
+    std::uint32_t compression = Dword(b + 16);
+    if (layout.width <= 0 || height < 2) return false;
+    int bits = layout.bits;
     if (bits == 0 || (bits > 8 && bits != 16 && bits != 24 && bits != 32)) return false;
-    if (image.rowPixels <= 0 || image.rowBytes <= 0) return false;
-    std::int64_t n = h / 2;
-    std::int64_t maskRow = w / 8;
-    if (maskRow % 4 != 0 || w % 8 != 0) maskRow = (maskRow - maskRow % 4) + 4;
-    std::int64_t table = TableEntries(bits, compression);
-    std::int64_t colourStart = InfoHeaderSize + table * 4;
-    std::int64_t maskStart = colourStart + n * image.rowBytes;
-    // Header, colour table, colour rows and mask rows must all lie in the block.
-    if (maskStart + n * maskRow > static_cast<std::int64_t>(b.size())) return false;
+    layout.rows = height / 2;
+    layout.rowBytes = RowBytes(bits, layout.width);
+    layout.rowPixels = bits * layout.width % 32 == 0 ? layout.width : layout.rowBytes * 8 / bits;
+    layout.maskRowBytes = RowBytes(1, layout.width);
+    layout.tableEntries = TableEntries(bits, compression);
+    layout.colourStart = InfoHeaderSize + layout.tableEntries * 4;
+    // Header, colour table, colour rows and mask rows must all lie in the
+    // block; dividing keeps the products of absurd sizes from overflowing.
+    if (layout.colourStart > size) return false;
+    if (layout.rows > (size - layout.colourStart) / (layout.rowBytes + layout.maskRowBytes)) return false;
+    layout.maskStart = layout.colourStart + layout.rows * layout.rowBytes;
+    // A one-bit image spreads to 32 times its bytes; refuse what no pixel
+    // buffer would hold before asking for it.
+    return layout.rowPixels * layout.rows <= PixelBuffer::MaxBytes / 4;
+}
 
-    int rowPixels = image.rowPixels;
-    pixels.assign(static_cast<std::size_t>(rowPixels * n), 0);
-    const std::uint8_t* colours = b.data() + InfoHeaderSize;
-    for (std::int64_t y = 0; y < n; ++y) {
-        const std::uint8_t* row = b.data() + colourStart + y * image.rowBytes;
+bool CursorFile::IsUsableImage(std::size_t entry) const {
+    Layout layout;
+    return ImageLayout(entry, layout);
+}
+
+bool CursorFile::ColourPixels(std::vector<std::uint32_t>& pixels, int& width, int& rows) const {
+    Layout layout;
+    if (type_ != 2 || !ImageLayout(0, layout)) return false;
+    const std::uint8_t* b = Block(0);
+    const int bits = layout.bits;
+    const int rowPixels = static_cast<int>(layout.rowPixels);
+    try {
+        pixels.assign(static_cast<std::size_t>(layout.rowPixels * layout.rows), 0);
+    } catch (const std::bad_alloc&) {
+        return false;
+    } catch (const std::length_error&) {
+        return false;
+    }
+    const std::uint8_t* colours = b + InfoHeaderSize;
+    for (std::int64_t y = 0; y < layout.rows; ++y) {
+        const std::uint8_t* row = b + layout.colourStart + y * layout.rowBytes;
         std::uint32_t* out = pixels.data() + y * rowPixels;
         for (int x = 0; x < rowPixels; ++x) {
             std::uint32_t v = 0;
             if (bits == 32) {
-                if (4LL * x + 4 <= image.rowBytes) std::memcpy(&v, row + 4 * x, 4);
+                if (4LL * x + 4 <= layout.rowBytes) std::memcpy(&v, row + 4 * x, 4);
             } else if (bits == 24) {
-                if (3LL * x + 3 <= image.rowBytes) v = 0xFF000000u | (std::uint32_t(row[3 * x + 2]) << 16) | (std::uint32_t(row[3 * x + 1]) << 8) | row[3 * x];
+                if (3LL * x + 3 <= layout.rowBytes) v = 0xFF000000u | (std::uint32_t(row[3 * x + 2]) << 16) | (std::uint32_t(row[3 * x + 1]) << 8) | row[3 * x];
             } else if (bits == 16) {
-                if (2LL * x + 2 <= image.rowBytes) {
+                if (2LL * x + 2 <= layout.rowBytes) {
                     std::uint32_t c = Word(row + 2 * x);
                     v = 0xFF000000u | (Channel5((c >> 10) & 0x1F) << 16) | (Channel5((c >> 5) & 0x1F) << 8) | Channel5(c & 0x1F);
                 }
             } else {
                 int perByte = 8 / bits;
                 int byte = x / perByte;
-                if (byte < image.rowBytes) {
+                if (byte < layout.rowBytes) {
                     int shift = 8 - bits * (x % perByte + 1);
                     int index = (row[byte] >> shift) & ((1 << bits) - 1);
-                    if (index < table) {
+                    if (index < layout.tableEntries) {
                         const std::uint8_t* c = colours + 4 * index;
                         v = 0xFF000000u | (std::uint32_t(c[2]) << 16) | (std::uint32_t(c[1]) << 8) | c[0];
                     }
@@ -110,12 +131,12 @@ bool CursorFile::ColourPixels(std::vector<std::uint32_t>& pixels, int& width, in
             }
             out[x] = v;
         }
-        const std::uint8_t* mask = b.data() + maskStart + y * maskRow;
+        const std::uint8_t* mask = b + layout.maskStart + y * layout.maskRowBytes;
         for (int x = 0; x < rowPixels; ++x)
-            if (x >= w || (mask[x / 8] >> (7 - x % 8)) & 1) out[x] = 0;
+            if (x >= layout.width || (mask[x / 8] >> (7 - x % 8)) & 1) out[x] = 0;
     }
     width = rowPixels;
-    rows = static_cast<int>(n);
+    rows = static_cast<int>(layout.rows);
     return true;
 }
 

@@ -15,14 +15,11 @@ public:
         std::uint16_t hotSpotX = 0, hotSpotY = 0;
         std::uint32_t imageSize = 0, imageOffset = 0;
     };
-    struct Image {
-        std::vector<std::uint8_t> block;
-        int rowPixels = 0;  // pixels per padded colour row
-        int rowBytes = 0;   // bytes per padded colour row
-    };
 
     // False when the header, a directory entry or an image block leaves the data.
     bool Parse(const void* bytes, std::size_t length);
+    // True when the entry's image is one this reader turns into pixels.
+    bool IsUsableImage(std::size_t entry) const;
     // Entry 0 as bottom-up 32-bit rows of RowPixels wide, mask applied;
     // false when the file is no cursor or the image does not fit its block.
     bool ColourPixels(std::vector<std::uint32_t>& pixels, int& width, int& rows) const;
@@ -34,9 +31,21 @@ public:
     const std::vector<Entry>& Entries() const { return entries_; }
 
 private:
+    // Where an image's parts lie in its block, all checked against it.
+    struct Layout {
+        std::int64_t width = 0, rows = 0;
+        int bits = 0;
+        std::int64_t tableEntries = 0;
+        std::int64_t rowBytes = 0, rowPixels = 0, maskRowBytes = 0;
+        std::int64_t colourStart = 0, maskStart = 0;
+    };
+    bool ImageLayout(std::size_t entry, Layout& layout) const;
+    const std::uint8_t* Block(std::size_t entry) const { return data_.data() + entries_[entry].imageOffset; }
+
     std::uint16_t type_ = 0;
     std::vector<Entry> entries_;
-    std::vector<Image> images_;
+    // One copy of the file: entries may share or overlap their blocks.
+    std::vector<std::uint8_t> data_;
 };
 
 }  // namespace Marl::Graphics

@@ -2,8 +2,10 @@
 
 #include <png.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace Marl::Graphics {
 
@@ -11,6 +13,8 @@ namespace {
 
 // Sides beyond this are refused by libpng before anything is allocated.
 constexpr png_uint_32 MaxSide = 16384;
+// Deflate never gives more than 1032 bytes for one byte of its stream.
+constexpr std::uint64_t MaxInflation = 1032;
 
 struct MemoryCursor {
     const png_byte* bytes;
@@ -28,15 +32,19 @@ void ReadFromMemory(png_structp png, png_bytep into, png_size_t count) {
 // Plain data only: nothing here may need a destructor, since libpng leaves
 // through a long jump.
 struct Decoded {
-    png_uint_32 width;
-    png_uint_32 height;
-    png_bytep block;   // height rows of width RGBA pixels, malloc'd
-    png_bytepp rows;   // malloc'd
+    std::uint64_t dataBytes;  // what the source holds from the start of the read
+    PixelBuffer* buffer;      // new'd here, owned by the caller afterwards
+    png_bytepp rows;          // malloc'd, pointing into the buffer
 };
 
 void ReadImage(png_structp png, png_infop info, png_infop end, Decoded* out) {
     png_set_user_limits(png, MaxSide, MaxSide);
     png_read_info(png, info);
+    // The stored rows, a filter byte each, all come out of the data's
+    // deflate stream: a header announcing more is refused before its
+    // pixels are asked for.
+    std::uint64_t storedBytes = std::uint64_t(png_get_image_height(png, info)) * (png_get_rowbytes(png, info) + 1);
+    if (storedBytes / MaxInflation > out->dataBytes) png_error(png, "image larger than its data");
     int colourType = png_get_color_type(png, info);
     int depth = png_get_bit_depth(png, info);
     if (colourType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
@@ -50,6 +58,8 @@ void ReadImage(png_structp png, png_infop info, png_infop end, Decoded* out) {
     // Grey, grey with alpha and 16-bit channels also end as 8-bit RGBA.
     if (depth == 16) png_set_strip_16(png);
     if (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    // B, G, R, A bytes are the buffer's 0xAARRGGBB words: rows go straight in.
+    png_set_bgr(png);
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
 
@@ -61,14 +71,13 @@ void ReadImage(png_structp png, png_infop info, png_infop end, Decoded* out) {
     unsigned long long bytes = 4ULL * width * height;
     if (width == 0 || height == 0 || bytes > static_cast<unsigned long long>(PixelBuffer::MaxBytes))
         png_error(png, "image too large");
-    out->block = static_cast<png_bytep>(std::malloc(static_cast<std::size_t>(bytes)));
+    out->buffer = new (std::nothrow) PixelBuffer(static_cast<int>(width), static_cast<int>(height));
     out->rows = static_cast<png_bytepp>(std::malloc(sizeof(png_bytep) * height));
-    if (out->block == nullptr || out->rows == nullptr) png_error(png, "out of memory");
-    for (png_uint_32 i = 0; i < height; ++i) out->rows[i] = out->block + 4ULL * width * i;
+    if (out->buffer == nullptr || out->buffer->IsNull() || out->rows == nullptr) png_error(png, "out of memory");
+    auto* pixels = reinterpret_cast<png_bytep>(out->buffer->Pixels());
+    for (png_uint_32 i = 0; i < height; ++i) out->rows[i] = pixels + 4ULL * width * i;
     png_read_image(png, out->rows);
     png_read_end(png, end);
-    out->width = width;
-    out->height = height;
 }
 
 // False when libpng gave up; out then holds whatever was allocated.
@@ -76,6 +85,15 @@ bool Decode(png_structp png, png_infop info, png_infop end, Decoded* out) {
     if (setjmp(png_jmpbuf(png))) return false;
     ReadImage(png, info, end, out);
     return true;
+}
+
+// The bytes from the file's position to its end; unbounded when unknown.
+std::uint64_t BytesLeft(std::FILE* file) {
+    long here = std::ftell(file);
+    if (here < 0 || std::fseek(file, 0, SEEK_END) != 0) return UINT64_MAX;
+    long end = std::ftell(file);
+    if (std::fseek(file, here, SEEK_SET) != 0 || end < here) return UINT64_MAX;
+    return static_cast<std::uint64_t>(end - here);
 }
 
 std::unique_ptr<PixelBuffer> Run(std::FILE* file, MemoryCursor* cursor) {
@@ -93,24 +111,12 @@ std::unique_ptr<PixelBuffer> Run(std::FILE* file, MemoryCursor* cursor) {
     } else {
         png_set_read_fn(png, cursor, ReadFromMemory);
     }
-    Decoded decoded{0, 0, nullptr, nullptr};
+    Decoded decoded{file != nullptr ? BytesLeft(file) : cursor->length, nullptr, nullptr};
     bool ok = Decode(png, info, end, &decoded);
     png_destroy_read_struct(&png, &info, &end);
-
-    std::unique_ptr<PixelBuffer> result;
-    if (ok) {
-        auto buffer = std::make_unique<PixelBuffer>(static_cast<int>(decoded.width), static_cast<int>(decoded.height));
-        if (!buffer->IsNull()) {
-            std::uint32_t* pixels = buffer->Pixels();
-            std::size_t count = static_cast<std::size_t>(decoded.width) * decoded.height;
-            const png_byte* p = decoded.block;
-            for (std::size_t i = 0; i < count; ++i, p += 4)
-                pixels[i] = (std::uint32_t(p[3]) << 24) | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
-            result = std::move(buffer);
-        }
-    }
+    std::unique_ptr<PixelBuffer> result(decoded.buffer);
     std::free(decoded.rows);
-    std::free(decoded.block);
+    if (!ok) result.reset();
     return result;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+#include <stdexcept>
 
 namespace Marl::Graphics {
 
@@ -26,8 +28,15 @@ bool HasSignature(const std::uint8_t* sixteen) { return std::memcmp(sixteen, Sig
 
 std::unique_ptr<PixelBuffer> TgaDecoder::DecodeMemory(const void* bytes, std::size_t length) {
     if (bytes == nullptr || length < FooterSize) return nullptr;
-    TgaDecoder decoder(static_cast<const std::uint8_t*>(bytes), length);
-    return decoder.Decode();
+    // An image too large for the memory left is refused like a broken one.
+    try {
+        TgaDecoder decoder(static_cast<const std::uint8_t*>(bytes), length);
+        return decoder.Decode();
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    } catch (const std::length_error&) {
+        return nullptr;
+    }
 }
 
 std::unique_ptr<PixelBuffer> TgaDecoder::DecodeFile(std::FILE* file) {
@@ -44,7 +53,12 @@ std::unique_ptr<PixelBuffer> TgaDecoder::DecodeFile(std::FILE* file) {
                     HasSignature(signature);
     std::fseek(file, start, SEEK_SET);
     if (!signed16) return nullptr;
-    std::vector<std::uint8_t> copy(static_cast<std::size_t>(end - start));
+    std::vector<std::uint8_t> copy;
+    try {
+        copy.resize(static_cast<std::size_t>(end - start));
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
     if (std::fread(copy.data(), 1, copy.size(), file) != copy.size()) return nullptr;
     return DecodeMemory(copy.data(), copy.size());
 }
@@ -93,7 +107,11 @@ std::unique_ptr<PixelBuffer> TgaDecoder::Decode() {
     if (position > limit) return nullptr;
     pixels_ = data_ + position;
 
-    std::uint64_t pixelBytes = std::uint64_t(width_) * height_ * bytesPerPixel_;
+    // Every size in 64 bits, and nothing asked for that no pixel buffer
+    // would hold.
+    std::uint64_t pixelCount = std::uint64_t(width_) * height_;
+    if (pixelCount > std::uint64_t(PixelBuffer::MaxBytes / 4)) return nullptr;
+    std::uint64_t pixelBytes = pixelCount * bytesPerPixel_;
     if (header_.imageType & 8) {
         if (!Unpack()) return nullptr;
     } else if (position + pixelBytes > limit) {
@@ -121,9 +139,10 @@ std::unique_ptr<PixelBuffer> TgaDecoder::Decode() {
 
 bool TgaDecoder::Unpack() {
     std::uint64_t total = std::uint64_t(width_) * height_;
-    // A packet covers at most 128 pixels: fewer bytes than that can never fill the image.
+    // A packet covers at most 128 pixels and takes its header byte and at
+    // least one value: data shorter than that can never fill the image.
     std::uint64_t available = length_ - FooterSize - (pixels_ - data_);
-    if (total > available * 128) return false;
+    if ((total + 127) / 128 * (1u + bytesPerPixel_) > available) return false;
     unpacked_.assign(static_cast<std::size_t>(total * bytesPerPixel_), 0);
     const std::uint8_t* p = pixels_;
     const std::uint8_t* end = data_ + length_ - FooterSize;

@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "Framework/Graphics/AnimatedCursor.h"
 #include "Framework/Graphics/CursorFile.h"
+#include "Framework/IO/ByteBuffer.h"
 
 namespace Marl::Gui {
 
@@ -20,13 +22,27 @@ HCURSOR CursorCache::Insert(const std::wstring& name, HCURSOR cursor) {
 HCURSOR CursorCache::LoadMemory(const std::wstring& name, const void* bytes, int size) {
     if (bytes == nullptr || size <= 0) return nullptr;
     HCURSOR cursor = nullptr;
-    if (size >= 4 && std::memcmp(bytes, "RIFF", 4) == 0)
-        cursor = static_cast<HCURSOR>(
-            CreateIconFromResource(static_cast<PBYTE>(const_cast<void*>(bytes)), static_cast<DWORD>(size), FALSE, 0x00030000));
-    else
+    if (IsAnimated(bytes, size)) {
+        if (Graphics::IsSoundAnimatedCursor(bytes, static_cast<std::size_t>(size)))
+            cursor = static_cast<HCURSOR>(CreateIconFromResource(static_cast<PBYTE>(const_cast<void*>(bytes)),
+                                                                 static_cast<DWORD>(size), FALSE, 0x00030000));
+    } else {
         cursor = Graphics::CursorFile::CreateCursor(bytes, static_cast<std::size_t>(size));
+    }
     return Insert(name, cursor);
 }
+
+HCURSOR CursorCache::LoadFile(const std::wstring& name, const std::wstring& path) {
+    IO::ByteBuffer bytes;
+    if (!bytes.ReadFile(path) || bytes.IsEmpty()) return nullptr;
+    if (IsAnimated(bytes.Data(), bytes.Size()) &&
+        !Graphics::IsSoundAnimatedCursor(bytes.Data(), static_cast<std::size_t>(bytes.Size())))
+        return nullptr;
+    HANDLE loaded = LoadImageW(GetModuleHandleW(nullptr), path.c_str(), IMAGE_CURSOR, 0, 0, LR_LOADFROMFILE | LR_SHARED);
+    return Insert(name, static_cast<HCURSOR>(loaded));
+}
+
+bool CursorCache::IsAnimated(const void* bytes, int size) { return size >= 4 && std::memcmp(bytes, "RIFF", 4) == 0; }
 
 HCURSOR CursorCache::Find(const std::wstring& name) const {
     auto found = cursors_.find(name);

@@ -17,13 +17,19 @@ public:
     // Null for a null cursor; the cached one (the new one destroyed) when
     // the name is taken; otherwise the cursor, now owned here.
     HCURSOR Insert(const std::wstring& name, HCURSOR cursor);
-    // An animated cursor ("RIFF") or a cursor file held in memory.
+    // An animated cursor ("RIFF") or a cursor file held in memory. An
+    // animated cursor goes to the system only once its structure is sound.
     HCURSOR LoadMemory(const std::wstring& name, const void* bytes, int size);
+    // A cursor file on disk, made by the system; an animated one is checked
+    // first, as in memory.
+    HCURSOR LoadFile(const std::wstring& name, const std::wstring& path);
     HCURSOR Find(const std::wstring& name) const;
     void Clear();
     int Count() const { return static_cast<int>(cursors_.size()); }
 
 private:
+    static bool IsAnimated(const void* bytes, int size);
+
     std::map<std::wstring, HCURSOR> cursors_;
 };
 

@@ -12,7 +12,10 @@ namespace Marl::Gui {
 std::atomic<bool> MessageLoopActive{true};
 
 int RunMessageLoop() {
+    // The user's locale for text and characters; numbers keep "." so that
+    // scripts, saved values and settings files read and write them alike.
     _wsetlocale(LC_ALL, L"");
+    _wsetlocale(LC_NUMERIC, L"C");
     MSG msg{};
     while (GetMessageW(&msg, nullptr, 0, 0)) {
         if (!MessageLoopActive) break;

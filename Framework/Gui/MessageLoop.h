@@ -9,7 +9,8 @@ namespace Marl::Gui {
 // Cleared (with PostQuitMessage) to end the message loop from any thread.
 extern std::atomic<bool> MessageLoopActive;
 
-// Switches the runtime to the user's locale, then pumps messages until
+// Switches the runtime to the user's locale (but for numbers, which keep
+// the "C" locale's "."), then pumps messages until
 // WM_QUIT or until MessageLoopActive is found cleared; returns the wParam of
 // the last message fetched.
 int RunMessageLoop();

@@ -72,10 +72,7 @@ HCURSOR AssetStore::GetCursor(const std::wstring& name) {
     if (name.empty()) return nullptr;
     if (HCURSOR cached = cursors_->Find(name)) return cached;
     std::wstring path = base_ + L"\\" + name;
-    if (FileExists(path)) {
-        HANDLE loaded = LoadImageW(GetModuleHandleW(nullptr), path.c_str(), IMAGE_CURSOR, 0, 0, LR_LOADFROMFILE | LR_SHARED);
-        return cursors_->Insert(name, static_cast<HCURSOR>(loaded));
-    }
+    if (FileExists(path)) return cursors_->LoadFile(name, path);
     ByteBuffer bytes = ReadAssetFile(path);
     return bytes.IsEmpty() ? nullptr : cursors_->LoadMemory(name, bytes.Data(), bytes.Size());
 }

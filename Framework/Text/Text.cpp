@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <clocale>
+#include <charconv>
+#include <cmath>
+#include <string>
 
 namespace Marl::Text {
 
@@ -165,7 +167,14 @@ std::wstring IntToString(int value) { return std::to_wstring(value); }
 
 std::wstring DoubleToString(int decimals, double value) {
     std::wstring pattern = L"%." + IntToString(decimals) + L"f";
-    return Format(pattern.c_str(), value);
+    std::wstring text = Format(pattern.c_str(), value);
+    // Numbers are written with "." whatever the locale: the mark stands
+    // right before the last decimals digits.
+    if (decimals > 0 && text.size() > static_cast<size_t>(decimals)) {
+        wchar_t& point = text[text.size() - static_cast<size_t>(decimals) - 1];
+        if (point < L'0' || point > L'9') point = L'.';
+    }
+    return text;
 }
 
 namespace {
@@ -231,53 +240,46 @@ double ParseDouble(const std::wstring& text, double fallback) {
     bool negative = false;
     if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) negative = text[i++] == L'-';
 
-    const char* point = std::localeconv()->decimal_point;
-    wchar_t decimalPoint = (point != nullptr && point[0] != '\0') ? static_cast<unsigned char>(point[0]) : L'.';
-    double value = 0.0;
-    int exponent = 0;
+    // The digits as written, "." the decimal point whatever the locale.
+    std::string whole, fraction;
     bool seenPoint = false;
     for (; i < text.size(); ++i) {
         wchar_t c = text[i];
         if (c >= L'0' && c <= L'9') {
-            value = value * 10.0 + static_cast<double>(c - L'0');
-            if (seenPoint) --exponent;
-        } else if (c == decimalPoint && !seenPoint) {
+            (seenPoint ? fraction : whole) += static_cast<char>(c);
+        } else if (c == L'.' && !seenPoint) {
             seenPoint = true;
         } else {
             break;
         }
     }
+    long long exponent = 0;
     if (i < text.size() && (text[i] == L'E' || text[i] == L'e')) {
         ++i;
         bool negativeExponent = false;
         if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) negativeExponent = text[i++] == L'-';
-        int digits = 0;
-        // Saturates: any magnitude this large fails below anyway.
+        // Saturates: any magnitude this large is beyond the double range.
         for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i)
-            digits = std::min(digits * 10 + (text[i] - L'0'), 100000);
-        exponent += negativeExponent ? -digits : digits;
+            exponent = std::min(exponent * 10 + (text[i] - L'0'), 100000LL);
+        if (negativeExponent) exponent = -exponent;
     }
-    if (negative) value = -value;
+    const double zero = negative ? -0.0 : 0.0;
+    size_t leading = whole.find_first_not_of('0');
+    size_t fractionLeading = fraction.find_first_not_of('0');
+    if (leading == std::string::npos && fractionLeading == std::string::npos) return zero;
 
-    constexpr double MaxDouble = 1.7976931348623157e308;
-    constexpr double MinNormal = 2.2250738585072014e-308;
-    unsigned n = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
-    double p = 10.0;
-    while (n != 0) {
-        if (n & 1u) {
-            if (exponent < 0) {
-                if (value != 0.0 && std::abs(value) < p * MinNormal) return fallback;
-                value /= p;
-            } else {
-                if (std::abs(value) > MaxDouble / p) return fallback;
-                value *= p;
-            }
-        }
-        if (p > MaxDouble / p) return fallback;
-        n /= 2;
-        p *= p;
+    // The nearest double, from the library's correctly rounded reader.
+    std::string number = (negative ? "-" : "") + (whole.empty() ? "0" : whole) + "." +
+                         (fraction.empty() ? "0" : fraction) + "e" + std::to_string(exponent);
+    double value = 0.0;
+    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // Beyond the range: infinity for a large magnitude, 0 for a small one.
+        long long magnitude = leading != std::string::npos ? static_cast<long long>(whole.size() - leading)
+                                                           : -static_cast<long long>(fractionLeading);
+        return magnitude + exponent > 0 ? (negative ? -HUGE_VAL : HUGE_VAL) : zero;
     }
-    return value;
+    return error == std::errc() ? value : zero;
 }
 
 namespace {

@@ -47,6 +47,8 @@ std::wstring ToUpper(const std::wstring& text);
 std::wstring ToLower(const std::wstring& text);
 
 std::wstring IntToString(int value);
+// Fixed notation with that many decimals, rounded like the Windows
+// runtime, with "." whatever the locale.
 std::wstring DoubleToString(int decimals, double value);
 // Formats like the Windows runtime's wide printf (its rounding, the
 // locale's decimal point); results of 1024 characters or more give "".
@@ -54,6 +56,9 @@ std::wstring Format(const wchar_t* pattern, ...);
 std::wstring FormatList(const wchar_t* pattern, va_list args);
 int ParseUnsigned(const std::wstring& text);
 int ParseInt(const std::wstring& text);
+// Blanks, a sign, digits with at most one ".", an exponent: the nearest
+// double, whatever the locale; beyond the range infinity or 0. Only the
+// empty text gives the fallback.
 double ParseDouble(const std::wstring& text, double fallback);
 std::uint64_t ParseKanjiNumber(const std::wstring& text);
 

@@ -1,5 +1,6 @@
 #include "Source/Builtins/MathFunctions.h"
 
+#include <climits>
 #include <cmath>
 
 #include "Framework/Numeric/RandomReal.h"
@@ -36,10 +37,13 @@ Value* Floor(ScriptEngine& engine) { return Rounded<FloorInt>(engine, L"Floor");
 Value* Ceil(ScriptEngine& engine) { return Rounded<CeilInt>(engine, L"Ceil"); }
 
 // 0 to floor(n) - 1 for n of 1 or more; for smaller n, 0 down to floor(n).
+// An n whose floor lies outside the signed 32-bit range, or that is not
+// finite, gives the smallest int, as the rounding functions do.
 Value* Rand(ScriptEngine& engine) {
     BuiltinArguments args(engine, L"Rand");
     if (args.None()) return engine.MakeNumValue(0);
-    int limit = FloorInt(args.Number());
+    double limit = std::floor(args.Number());
+    if (!(limit >= INT_MIN && limit <= INT_MAX)) return engine.MakeNumValue(INT_MIN);
     return engine.MakeNumValue(FloorInt(Marl::Numeric::RandomReal() * limit));
 }
 

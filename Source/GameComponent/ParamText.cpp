@@ -1,5 +1,8 @@
 #include "Source/GameComponent/ParamText.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "Framework/Text/Text.h"
 #include "Source/Interpreter/ScriptException.h"
 #include "Source/Script/ScriptLexer.h"
@@ -56,9 +59,17 @@ bool ReadBareValue(const std::wstring& text, Token& value) {
     } catch (const Interpreter::ScriptException&) {
         return false;
     }
-    if (tokens.size() == 2 && tokens[0].kind == Interpreter::UNARY_MINUS && tokens[1].kind == Interpreter::NUMBER) {
-        value = Interpreter::MakeNumberToken(-tokens[1].number);
-        return true;
+    // Signs merge as the tokenizer merges them, so "--5" is "+5": a minus
+    // negates the number, a plus leaves the number token as it is.
+    if (tokens.size() == 2 && tokens[1].kind == Interpreter::NUMBER) {
+        if (tokens[0].kind == Interpreter::UNARY_MINUS) {
+            value = Interpreter::MakeNumberToken(-tokens[1].number);
+            return true;
+        }
+        if (tokens[0].kind == Interpreter::UNARY_PLUS) {
+            value = tokens[1];
+            return true;
+        }
     }
     if (tokens.size() != 1 || !IsValueToken(tokens[0])) return false;
     value = tokens[0];
@@ -78,6 +89,14 @@ bool ReadPiece(const std::wstring& piece, std::wstring& name, Token& value) {
         return true;
     }
     return ReadBareValue(piece.substr(i), value);
+}
+
+// True when the six-decimal text reads back as the number, to its six
+// decimals.
+bool ReadsBack(const std::wstring& text, double value) {
+    if (text.empty()) return false;
+    double read = Marl::Text::ParseDouble(text, 0.0);
+    return std::abs(read - value) <= 1e-6 + std::abs(value) * 1e-15;
 }
 
 std::wstring ValueText(const Token& token) {
@@ -101,13 +120,16 @@ std::wstring QuoteParamText(const std::wstring& text) {
 }
 
 std::wstring ParamNumberText(double value) {
+    // Infinities and numbers whose six decimals would not bring them back
+    // (one too large for the formatter) take an exponent form, which the
+    // reader takes as well.
+    if (std::isinf(value)) return value > 0 ? L"1e+999" : L"-1e+999";
     std::wstring text = Marl::Text::DoubleToString(6, value);
-    // The point is whatever stands before the last six digits.
-    if (text.size() >= 8) {
-        wchar_t& point = text[text.size() - 7];
-        if (point < L'0' || point > L'9') point = L'.';
-    }
-    return text;
+    if (std::isnan(value) || ReadsBack(text, value)) return text;
+    char digits[32];
+    auto [end, error] = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::scientific);
+    if (error != std::errc()) return text;
+    return std::wstring(digits, end);
 }
 
 std::wstring FormatParamText(const TokenMap& store) {

@@ -17,8 +17,8 @@ void ParseParamText(const std::wstring& text, Interpreter::TokenMap& store);
 // A double quote, the text with backslash and double quote escaped, a
 // double quote.
 std::wstring QuoteParamText(const std::wstring& text);
-// Six decimals with "." whatever the locale: the reader runs before the
-// user's locale is set.
+// Six decimals with "." whatever the locale; a number that six decimals
+// would not bring back, in an exponent form such as 1e+300.
 std::wstring ParamNumberText(double value);
 // The pieces between commas that stand outside quoted text; braces outside
 // quoted text are dropped.

@@ -1,7 +1,5 @@
 #include "Source/Script/ScriptLexer.h"
 
-#include <clocale>
-
 #include "Framework/Text/Text.h"
 #include "Source/Interpreter/ScriptException.h"
 #include "Source/Interpreter/ValueMessages.h"
@@ -30,12 +28,8 @@ bool IsBlank(wchar_t c) {
     return c == L' ' || c == L'\t';
 }
 
-// Definition files are read before the program switches to the user's
-// locale, so this is "." for them; saved values are read later.
-wchar_t DecimalPoint() {
-    const char* point = std::localeconv()->decimal_point;
-    return (point != nullptr && point[0] != '\0') ? static_cast<unsigned char>(point[0]) : L'.';
-}
+// Numbers are written with "." whatever the user's locale.
+constexpr wchar_t DecimalPoint = L'.';
 
 bool IsOperand(int kind) {
     return kind == IDENTIFIER || kind == NUMBER || kind == STRING || kind == VARIABLE;
@@ -127,10 +121,8 @@ bool ScriptLexer::TakeVariable() {
 
 bool ScriptLexer::TakeNumber() {
     if (!tokens_.empty() && IsOperand(tokens_.back().kind)) return false;
-    const wchar_t point = DecimalPoint();
+    const wchar_t point = DecimalPoint;
     wchar_t first = At(position_);
-    // The start is tested with the same point the digits are read with, so
-    // whatever starts a number always takes at least one character.
     if (!IsDigit(first) && !(first == point && IsDigit(At(position_ + 1)))) return false;
     size_t end = position_;
     bool seenPoint = false;

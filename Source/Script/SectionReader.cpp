@@ -14,8 +14,9 @@ RecordSection ReadConfigSection(int recordKind, const ScriptElement& node) {
     section.lists[0].push_back(MakeKindToken(recordKind));
     for (const auto& item : node.items) {
         int slot = ConfigSlotOf(recordKind, item->key);
-        // Slot 0 is the record's kind: a key spelt like the kind must not
-        // turn the record into another kind or leave it without one.
+        // Slot 0 holds the record's kind token. A key spelt like the kind
+        // is ignored on purpose: "ORDER_REG = 0" would otherwise replace it
+        // and turn an order into the initial record.
         if (slot <= 0) continue;
         section.lists[static_cast<size_t>(slot)] = ScriptLexer::Tokenize(item->value);
     }

@@ -19,13 +19,17 @@ MAIN_TITLE = DISPLAY_NAME + "_Main_Window"
 OBJECT_TITLE = DISPLAY_NAME + "_Object_Window"
 
 
-def wine_env(lang):
+def wine_env(lang, locale=None):
+    """locale, when given, is the program's whole locale (LC_ALL), which Wine
+    adopts as the user's locale even without the system's locale files."""
     env = dict(os.environ)
     env.setdefault("WINEPREFIX", os.path.join(BUILD, "wineprefix"))
     env.setdefault("WINEDEBUG", "-all")
     # No debugger: a crashing program ends at once instead of hanging the test.
     env["WINEDLLOVERRIDES"] = "mscoree,mshtml=;winemenubuilder.exe=d;winedbg.exe=d"
     env["LANG"] = lang
+    if locale is not None:
+        env["LC_ALL"] = locale
     return env
 
 
@@ -85,8 +89,8 @@ class ProgramFolder:
         else:
             open(target, "wb").close()
 
-    def start(self, lang="ja_JP.UTF-8"):
-        return subprocess.Popen(["wine", os.path.join(self.path, "Lanternmoth.exe")], env=wine_env(lang),
+    def start(self, lang="ja_JP.UTF-8", locale=None):
+        return subprocess.Popen(["wine", os.path.join(self.path, "Lanternmoth.exe")], env=wine_env(lang, locale),
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 

@@ -4,9 +4,11 @@
 
 #include <random>
 
+#include "Framework/Graphics/AllocationWatch.h"
 #include "Framework/Graphics/CursorBytes.h"
 
 using namespace Marl::Graphics;
+using TestSupport::AllocationWatch;
 using TestSupport::CursorBytes;
 
 namespace {
@@ -125,6 +127,51 @@ TEST(CursorFile, PaddedRowsAndTheMaskPastTheWidth) {
     for (int x = 0; x < 32; ++x) EXPECT_EQ(pixels[static_cast<size_t>(x)], x < 12 ? 0xFFFFFFFFu : 0u) << x;
 }
 
+// Rows are stored padded to whole 32-bit words of bits, the mask's too: 36
+// one-bit pixels take 8 bytes, 9 four-bit pixels 8 bytes.
+TEST(CursorFile, RowsTakeWholeWords) {
+    struct Case {
+        const char* what;
+        int width;
+        std::uint16_t bits;
+        int rowBytes, rowPixels;
+    } cases[] = {
+        {"1-bit, 36 wide", 36, 1, 8, 64}, {"1-bit, 33 wide", 33, 1, 8, 64}, {"1-bit, 39 wide", 39, 1, 8, 64},
+        {"1-bit, 32 wide", 32, 1, 4, 32}, {"4-bit, 9 wide", 9, 4, 8, 16},   {"4-bit, 17 wide", 17, 4, 12, 24},
+        {"8-bit, 5 wide", 5, 8, 8, 8},    {"8-bit, 4 wide", 4, 8, 4, 4},
+    };
+    for (const Case& c : cases) {
+        const int colours = 1 << c.bits;
+        CursorBytes cursor;
+        cursor.width = c.width;
+        cursor.height = 2 * c.width;
+        cursor.bits = c.bits;
+        for (int i = 0; i < colours; ++i)
+            CursorBytes::Put32(cursor.table, 0x00010101u * static_cast<std::uint32_t>(i) + 0x00302010u);
+        const int maskRowBytes = (c.width + 31) / 32 * 4;
+        std::vector<std::uint32_t> want;
+        for (int y = 0; y < c.width; ++y) {
+            std::string row(static_cast<size_t>(c.rowBytes), '\0');
+            std::string mask(static_cast<size_t>(maskRowBytes), '\0');
+            for (int x = 0; x < c.width; ++x) {
+                int index = (x + y) % colours;
+                int bit = x * c.bits;
+                row[static_cast<size_t>(bit / 8)] |= static_cast<char>(index << (8 - c.bits - bit % 8));
+                if (x == y) mask[static_cast<size_t>(x / 8)] |= static_cast<char>(0x80 >> (x % 8));
+            }
+            cursor.colourRows += row;
+            cursor.maskRows += mask;
+            for (int x = 0; x < c.rowPixels; ++x) {
+                std::uint32_t entry = 0x00010101u * static_cast<std::uint32_t>((x + y) % colours) + 0x00302010u;
+                want.push_back(x >= c.width || x == y ? 0u : 0xFF000000u | entry);
+            }
+        }
+        int width = 0;
+        EXPECT_EQ(Pixels(cursor.Build(), &width), want) << c.what;
+        EXPECT_EQ(width, c.rowPixels) << c.what;
+    }
+}
+
 TEST(CursorFile, RefusesWhatMakesNoCursor) {
     std::vector<std::pair<const char*, std::string>> cases;
     CursorBytes c = Alpha32();
@@ -189,4 +236,71 @@ TEST(CursorFile, HostileBytesFailQuietly) {
             bytes[random() % 64] = static_cast<char>(random());
         check(bytes);
     }
+}
+
+// Headers made to ask for more than the file holds: every one is refused
+// without asking for the memory it names.
+TEST(CursorFile, CraftedHeadersAskForNoMoreThanTheFile) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    std::vector<Case> cases;
+    // 4000 directory entries that each name the whole file as their block.
+    const std::uint16_t count = 4000;
+    const std::string block = Alpha32().Block();
+    const std::uint32_t length = static_cast<std::uint32_t>(6 + 16 * count + block.size());
+    std::string shared;
+    CursorBytes::Put16(shared, 0);
+    CursorBytes::Put16(shared, 2);
+    CursorBytes::Put16(shared, count);
+    for (int i = 0; i < count; ++i) {
+        CursorBytes::Put32(shared, 0x00002020);
+        CursorBytes::Put32(shared, 0);
+        CursorBytes::Put32(shared, length);
+        CursorBytes::Put32(shared, 0);
+    }
+    cases.push_back({"4000 entries sharing the file", shared + block});
+    // Sizes whose products pass 32 and 64 bits.
+    for (std::int32_t width : {0x7FFFFFFF, 0x40000001, 0x20000000}) {
+        CursorBytes c = Alpha32();
+        c.width = width;
+        c.height = 0x7FFFFFFE;
+        c.bits = 32;
+        cases.push_back({"huge sides", c.Build()});
+        c.bits = 1;
+        c.table = std::string(8, '\0');
+        cases.push_back({"huge one-bit sides", c.Build()});
+    }
+    for (const Case& c : cases) {
+        AllocationWatch watch;
+        HCURSOR cursor = CursorFile::CreateCursor(c.bytes.data(), c.bytes.size());
+        if (cursor) DestroyIcon(cursor);
+        EXPECT_LT(watch.Total(), 4 * c.bytes.size() + 65536) << c.what;
+    }
+    // A one-bit image of 2^20 x 257 pixels: its 64 MB would become more
+    // than a gigabyte of pixels.
+    CursorBytes mono;
+    mono.width = 1 << 20;
+    mono.height = 2 * 257;
+    mono.bits = 1;
+    mono.table = std::string("\x00\x00\x00\x00\xFF\xFF\xFF\x00", 8);
+    mono.colourRows.assign((1u << 17) * 257u, '\x55');
+    mono.maskRows.assign((1u << 17) * 257u, '\0');
+    std::string big = mono.Build();
+    mono = CursorBytes();
+    AllocationWatch watch;
+    EXPECT_EQ(CursorFile::CreateCursor(big.data(), big.size()), nullptr);
+    EXPECT_LT(watch.Largest(), 2 * big.size());
+}
+
+TEST(CursorFile, AnAllocationFailureMakesNoCursor) {
+    std::string bytes = Alpha32().Build();
+    AllocationWatch watch;
+    watch.FailAbove(512);
+    EXPECT_EQ(CursorFile::CreateCursor(bytes.data(), bytes.size()), nullptr);
+    CursorFile file;
+    std::vector<std::uint32_t> pixels;
+    int width = 0, rows = 0;
+    EXPECT_FALSE(file.Parse(bytes.data(), bytes.size()) && file.ColourPixels(pixels, width, rows));
 }

@@ -4,11 +4,13 @@
 
 #include <random>
 
+#include "Framework/Graphics/AllocationWatch.h"
 #include "Framework/Graphics/ImageDecoder.h"
 #include "Framework/Graphics/PngBytes.h"
 #include "support/TempFolder.h"
 
 using namespace Marl::Graphics;
+using TestSupport::AllocationWatch;
 using TestSupport::PngBytes;
 
 namespace {
@@ -136,6 +138,55 @@ TEST(PngDecoder, RefusesSidesPastItsLimit) {
     PngBytes::Put32(fixed, crc);
     fixed += bytes.substr(33);
     EXPECT_EQ(FromMemory(fixed), nullptr);
+}
+
+// A header announcing far more than its deflate stream could ever hold is
+// refused before the pixels are asked for, on both paths.
+TEST(PngDecoder, CraftedHeadersAskForNoMoreThanTheData) {
+    auto crafted = [](unsigned width, unsigned height, int depth, int colourType, const std::string& idat) {
+        std::string ihdr;
+        PngBytes::Put32(ihdr, width);
+        PngBytes::Put32(ihdr, height);
+        ihdr += {static_cast<char>(depth), static_cast<char>(colourType), 0, 0, 0};
+        return "\x89PNG\r\n\x1a\n" + PngBytes::Chunk("IHDR", ihdr) + idat + PngBytes::Chunk("IEND", "");
+    };
+    auto deflated = [](std::size_t zeros) {
+        std::string raw(zeros, '\0');
+        uLongf size = compressBound(static_cast<uLong>(raw.size()));
+        std::string z(size, '\0');
+        compress(reinterpret_cast<Bytef*>(z.data()), &size, reinterpret_cast<const Bytef*>(raw.data()),
+                 static_cast<uLong>(raw.size()));
+        z.resize(size);
+        return PngBytes::Chunk("IDAT", z);
+    };
+    // An IDAT whose length field runs far past the end of the data.
+    std::string endless = deflated(100);
+    endless[0] = 0x7F;
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"16384 x 16384 RGBA from 1 kB of zeros", crafted(16384, 16384, 8, 6, deflated(1000))},
+        {"16384 x 16384 at one bit from 1 kB", crafted(16384, 16384, 1, 0, deflated(1000))},
+        {"16384 x 4096 grey with a stream past the end", crafted(16384, 4096, 8, 0, endless)},
+        {"2^31 - 1 wide", crafted(0x7FFFFFFF, 1, 8, 6, deflated(100))},
+        {"2^31 - 1 high", crafted(1, 0x7FFFFFFF, 8, 6, deflated(100))},
+        {"no IDAT at all", crafted(16384, 16384, 8, 6, "")},
+    };
+    for (const auto& c : cases) {
+        AllocationWatch watch;
+        EXPECT_EQ(FromMemory(c.bytes), nullptr) << c.what;
+        EXPECT_EQ(FromFile(c.bytes), nullptr) << c.what;
+        EXPECT_LT(watch.Largest(), 16u << 20) << c.what;
+    }
+}
+
+TEST(PngDecoder, AnAllocationFailureRefusesTheImage) {
+    std::string bytes = Gradient(6, 8, 64, 64).Build();
+    ASSERT_NE(FromMemory(bytes), nullptr);
+    AllocationWatch watch;
+    watch.FailAbove(4096);
+    EXPECT_EQ(FromMemory(bytes), nullptr);
 }
 
 TEST(PngDecoder, HostileBytesFailQuietly) {

@@ -4,11 +4,13 @@
 
 #include <random>
 
+#include "Framework/Graphics/AllocationWatch.h"
 #include "Framework/Graphics/ImageDecoder.h"
 #include "Framework/Graphics/TgaBytes.h"
 #include "support/TempFolder.h"
 
 using namespace Marl::Graphics;
+using TestSupport::AllocationWatch;
 using TestSupport::TgaBytes;
 
 namespace {
@@ -266,4 +268,92 @@ TEST(TgaDecoder, HostileBytesFailQuietly) {
             check(bytes);
         }
     }
+}
+
+// Headers that announce far more than the file holds are refused before
+// anything of their size is asked for.
+TEST(TgaDecoder, CraftedHeadersAskForNoMoreThanTheData) {
+    struct Case {
+        const char* what;
+        std::uint16_t width, height;
+        std::uint8_t depth, imageType;
+        std::string pixels;
+    };
+    // Full 128-pixel repeat packets of one opaque value.
+    auto runs = [](std::size_t packets, int bytesPerPixel) {
+        std::string packet(1, '\xFF');
+        packet += std::string(static_cast<size_t>(bytesPerPixel), '\x7F');
+        std::string out;
+        out.reserve(packets * packet.size());
+        for (std::size_t i = 0; i < packets; ++i) out += packet;
+        return out;
+    };
+    const Case cases[] = {
+        // 2^32 + 196604 bytes of pixels, which 32 bits would cut to 196604.
+        {"65535 x 16385 at 32 bits, run-length", 65535, 16385, 32, 10, runs(8388992 / 5 + 1, 4)},
+        {"20000 x 20000 at 32 bits in 3.3 MB", 20000, 20000, 32, 10, runs(660000, 4)},
+        // Just within what a pixel buffer holds, but 3 MB of packets fill a
+        // third of it.
+        {"16384 x 16384 at 32 bits in 3 MB", 16384, 16384, 32, 10, runs(600000, 4)},
+        {"16384 x 16384 at 8 bits in 2 MB", 16384, 16384, 8, 11, runs(1000000, 1)},
+        {"65535 x 65535 at 32 bits, uncompressed", 65535, 65535, 32, 2, std::string(4096, '\x11')},
+        {"16384 x 16384 at 24 bits, uncompressed", 16384, 16384, 24, 2, std::string(4096, '\x11')},
+    };
+    for (const Case& c : cases) {
+        TgaBytes t;
+        t.width = c.width;
+        t.height = c.height;
+        t.depth = c.depth;
+        t.imageType = c.imageType;
+        t.pixels = c.pixels;
+        std::string bytes = t.Build();
+        t.pixels.clear();
+        AllocationWatch watch;
+        EXPECT_EQ(Decode(bytes), nullptr) << c.what;
+        EXPECT_LT(watch.Largest(), 2 * bytes.size() + 4096) << c.what;
+    }
+}
+
+TEST(TgaDecoder, RunLengthDataThatEndsEarlyIsRefused) {
+    TgaBytes t;
+    t.imageType = 10;
+    t.depth = 32;
+    t.width = 4;
+    t.height = 2;
+    const char* cases[][2] = {
+        {"a repeated value cut short", "\x87\x01\x02"},
+        {"a raw packet cut short", "\x07\x01\x02\x03\x04\x05\x06\x07\x08"},
+        {"a header byte and nothing more", "\x83\x01\x02\x03\x04\x83"},
+        {"packets that stop after half the pixels", "\x83\x01\x02\x03\x04"},
+    };
+    for (auto& c : cases) {
+        t.pixels = c[1];
+        EXPECT_EQ(Decode(t.Build()), nullptr) << c[0];
+    }
+}
+
+// Memory that runs out is a refusal of the image, on both paths.
+TEST(TgaDecoder, AnAllocationFailureRefusesTheImage) {
+    TgaBytes t;
+    t.imageType = 10;
+    t.depth = 32;
+    t.width = 64;
+    t.height = 64;
+    std::string packets;
+    for (int i = 0; i < 32; ++i) packets += std::string("\xFF\x10\x20\x30\xFF", 5);
+    t.pixels = packets;
+    std::string bytes = t.Build();
+    ASSERT_NE(Decode(bytes), nullptr);
+    TestSupport::TempFolder folder;
+    folder.WriteFile(L"a.tga", bytes);
+    FILE* file = _wfopen((folder / L"a.tga").c_str(), L"rb");
+    ASSERT_NE(file, nullptr);
+    {
+        AllocationWatch watch;
+        // Below the file's size: the file path's copy fails too.
+        watch.FailAbove(bytes.size() / 2);
+        EXPECT_EQ(Decode(bytes), nullptr);
+        EXPECT_EQ(DecodeImageFile(file, L".tga"), nullptr);
+    }
+    std::fclose(file);
 }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "Framework/Graphics/AnimatedCursorBytes.h"
 #include "Framework/Graphics/CursorBytes.h"
 
 using Marl::Gui::CursorCache;
+using TestSupport::AnimatedCursorBytes;
 using TestSupport::CursorBytes;
 
 namespace {
@@ -16,38 +18,12 @@ std::string Cursor(char fill) {
     return c.Build();
 }
 
-// An animated cursor: an "anih" header and one "icon" chunk per frame.
-std::string Animated(int frames) {
-    std::string body = "ACON";
-    std::string anih;
-    for (std::uint32_t v : {36u, static_cast<std::uint32_t>(frames), static_cast<std::uint32_t>(frames), 0u, 0u, 0u,
-                            0u, 10u, 1u})
-        CursorBytes::Put32(anih, v);
-    body += "anih";
-    CursorBytes::Put32(body, 36);
-    body += anih;
-    std::string list = "fram";
-    for (int i = 0; i < frames; ++i) {
-        std::string frame = Cursor(static_cast<char>(0x20 + i));
-        list += "icon";
-        CursorBytes::Put32(list, static_cast<std::uint32_t>(frame.size()));
-        list += frame;
-        if (frame.size() % 2) list.push_back('\0');
-    }
-    body += "LIST";
-    CursorBytes::Put32(body, static_cast<std::uint32_t>(list.size()));
-    body += list;
-    std::string riff = "RIFF";
-    CursorBytes::Put32(riff, static_cast<std::uint32_t>(body.size()));
-    return riff + body;
-}
-
 }  // namespace
 
 TEST(CursorCache, MakesCursorsFromCursorFilesAndAnimatedCursors) {
     CursorCache cache;
     std::string still = Cursor('\x40');
-    std::string animated = Animated(3);
+    std::string animated = AnimatedCursorBytes::WithFrames(3).Build();
     HCURSOR a = cache.LoadMemory(L"a.cur", still.data(), static_cast<int>(still.size()));
     HCURSOR b = cache.LoadMemory(L"b.ani", animated.data(), static_cast<int>(animated.size()));
     EXPECT_NE(a, nullptr);
@@ -71,4 +47,19 @@ TEST(CursorCache, KeepsTheFirstCursorOfAName) {
     cache.Clear();
     EXPECT_EQ(cache.Count(), 0);
     EXPECT_EQ(cache.Find(L"a.cur"), nullptr);
+}
+
+// Files that would lead the system's reader past their data, into a
+// division by zero or through millions of steps make no cursor.
+TEST(CursorCache, AnimatedCursorsWhoseSizesMisleadMakeNoCursor) {
+    CursorCache cache;
+    for (auto& [what, bytes] : TestSupport::HostileAnimatedCursors())
+        EXPECT_EQ(cache.LoadMemory(L"x.ani", bytes.data(), static_cast<int>(bytes.size())), nullptr) << what;
+    EXPECT_EQ(cache.Count(), 0);
+    AnimatedCursorBytes sequenced = AnimatedCursorBytes::WithFrames(2);
+    sequenced.steps = 3;
+    sequenced.flags = 3;
+    sequenced.sequence = AnimatedCursorBytes::Numbers({1, 0, 1});
+    std::string bytes = sequenced.Build();
+    EXPECT_NE(cache.LoadMemory(L"y.ani", bytes.data(), static_cast<int>(bytes.size())), nullptr);
 }

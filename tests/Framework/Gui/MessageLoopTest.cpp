@@ -50,13 +50,20 @@ TEST_F(MessageLoopTest, ClearedFlagStopsBeforeDispatchingTheFetchedMessage) {
     EXPECT_EQ(listener.count, 1);
 }
 
-TEST_F(MessageLoopTest, RunsInTheUsersLocale) {
+// The user's locale for text and characters; numbers keep the "C" locale's
+// ".", whatever the user's decimal mark.
+TEST_F(MessageLoopTest, RunsInTheUsersLocaleButForNumbers) {
     std::setlocale(LC_ALL, "C");
     PostQuitMessage(0);
     Marl::Gui::RunMessageLoop();
-    std::string locale = std::setlocale(LC_ALL, nullptr);
-    EXPECT_NE(locale, "C");
-    EXPECT_EQ(locale, std::string(std::setlocale(LC_ALL, "")));
+    std::string characters = std::setlocale(LC_CTYPE, nullptr);
+    std::string collation = std::setlocale(LC_COLLATE, nullptr);
+    std::string numbers = std::setlocale(LC_NUMERIC, nullptr);
+    std::string user = std::setlocale(LC_ALL, "");
+    EXPECT_NE(characters, "C");
+    EXPECT_EQ(characters, user);
+    EXPECT_EQ(collation, user);
+    EXPECT_EQ(numbers, "C");
 }
 
 TEST_F(MessageLoopTest, ClosingAnUnheardWidgetEndsTheLoop) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BuildSettings.h"
+#include "Framework/Graphics/AnimatedCursorBytes.h"
 #include "Framework/Graphics/CursorBytes.h"
 #include "Framework/Graphics/FontResource.h"
 #include "Framework/Graphics/Image32.h"
@@ -158,6 +159,19 @@ TEST(AssetStore, CursorsLoadFromDiskAndStayCached) {
     EXPECT_EQ(store.GetCursor(L"a.cur"), cursor);
     EXPECT_EQ(store.GetCursor(L"bad.cur"), nullptr);
     EXPECT_EQ(store.GetCursor(L"none.cur"), nullptr);
+}
+
+// An animated cursor on disk is checked before the system reads it.
+TEST(AssetStore, AnimatedCursorsOnDiskAreCheckedFirst) {
+    Tree t;
+    const auto hostile = TestSupport::HostileAnimatedCursors();
+    for (std::size_t i = 0; i < hostile.size(); ++i)
+        t.folder.WriteFile(L"Data\\ch\\" + std::to_wstring(i) + L".ani", hostile[i].second);
+    t.folder.WriteFile(L"Data\\ch\\good.ani", TestSupport::AnimatedCursorBytes::WithFrames(3).Build());
+    IO::AssetStore store(t.Base(), Password);
+    for (std::size_t i = 0; i < hostile.size(); ++i)
+        EXPECT_EQ(store.GetCursor(std::to_wstring(i) + L".ani"), nullptr) << hostile[i].first;
+    EXPECT_NE(store.GetCursor(L"good.ani"), nullptr);
 }
 
 TEST(AssetStore, ReadsFromAPackageAndClosesItsFileAgain) {

@@ -96,17 +96,60 @@ TEST(TextNumbers, DoubleParsing) {
         const wchar_t* text;
         double value;
     } cases[] = {{L"12.5", 12.5}, {L"  -3", -3},       {L"1e3", 1000},      {L"0.0", 0},     {L"abc", 0},
-                 {L"", fallback}, {L"1e400", fallback}, {L"1e256", fallback}, {L"1e255", 1e255}, {L".5", 0.5},
-                 {L"1.5.2", 1.5}, {L"1e+", 1},         {L"2E-2", 0.02},     {L"1e-400", fallback}};
+                 {L"", fallback}, {L".5", 0.5},        {L"1.5.2", 1.5},     {L"1e+", 1},     {L"2E-2", 0.02},
+                 {L"1e", 1},      {L"-", 0},           {L"5.", 5},          {L"1,5", 1},     {L"+.25x", 0.25}};
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(ParseDouble(c.text, fallback), c.value) << c.text;
     EXPECT_TRUE(std::isinf(ParseDouble(L"", std::numeric_limits<double>::infinity())));
 }
 
-TEST(TextNumbers, DoubleParsingTakesTheLocalesDecimalPoint) {
-    ASSERT_NE(std::setlocale(LC_NUMERIC, "German_Germany.1252"), nullptr);
-    EXPECT_DOUBLE_EQ(ParseDouble(L"1,5", 0), 1.5);
-    EXPECT_DOUBLE_EQ(ParseDouble(L"1.5", 0), 1.0);
-    std::setlocale(LC_NUMERIC, "C");
+// Every decimal number reads as the nearest double, whatever its exponent;
+// beyond the range it is infinity or 0.
+TEST(TextNumbers, DoublesAreReadToTheNearestValue) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    struct Case {
+        const wchar_t* text;
+        double value;
+    } cases[] = {
+        {L"1e300", 1e300},
+        {L"1e-300", 1e-300},
+        {L"-1e300", -1e300},
+        {L"1e256", 1e256},
+        {L"1e255", 1e255},
+        {L"1e308", 1e308},
+        {L"1.7976931348623157e308", 1.7976931348623157e308},
+        {L"2.2250738585072014e-308", 2.2250738585072014e-308},
+        {L"4.9406564584124654e-324", 4.9406564584124654e-324},
+        {L"2.5e-324", 4.9406564584124654e-324},
+        {L"0.1", 0.1},
+        {L"0.30000000000000004", 0.30000000000000004},
+        {L"9007199254740993", 9007199254740992.0},
+        {L"123456789012345678901234567890", 123456789012345678901234567890.0},
+        {L"0.000000000000000000000000000001e30", 1},
+        {L"1000000000000000052504760255204420248704468581108159154915854115511802457988908195786371375080447864"
+         L"0437044438328838781769425232353604305756447921847867069828483872009265758037378302337947880900593689"
+         L"5323497079994508111903896764088007465274278014249457925878882005684283811566947219638686545940054016"
+         L"0.000000",
+         1e300},
+        {L"1e400", infinity},
+        {L"-1e400", -infinity},
+        {L"1e99999999999", infinity},
+        {L"1.8e308", infinity},
+        {L"1e-400", 0},
+        {L"2e-324", 0},
+        {L"1e-99999999999", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ParseDouble(c.text, -777), c.value) << c.text;
+    EXPECT_TRUE(std::signbit(ParseDouble(L"-1e-400", 1)));
+    EXPECT_TRUE(std::signbit(ParseDouble(L"-0", 1)));
+}
+
+TEST(TextNumbers, DoublesKeepThePointUnderACommaLocale) {
+    ASSERT_NE(std::setlocale(LC_ALL, "German_Germany.1252"), nullptr);
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    EXPECT_EQ(ParseDouble(L"2.5", 0), 2.5);
+    EXPECT_EQ(ParseDouble(L"1,5", 0), 1.0);
+    EXPECT_EQ(ParseDouble(L"1e300", 0), 1e300);
+    std::setlocale(LC_ALL, "C");
 }
 
 TEST(TextNumbers, KanjiNumerals) {
@@ -136,10 +179,15 @@ TEST(TextFormat, KeepsUpTo1023CharactersAndGivesEmptyBeyond) {
     EXPECT_EQ(Format(L"%s", std::wstring(100000, L'b').c_str()), L"");
 }
 
-TEST(TextFormat, DecimalPointOfTheLocale) {
-    ASSERT_NE(std::setlocale(LC_NUMERIC, "German_Germany.1252"), nullptr);
-    EXPECT_EQ(DoubleToString(1, 1.5), L"1,5");
-    std::setlocale(LC_NUMERIC, "C");
+TEST(TextFormat, ThePointStaysUnderACommaLocale) {
+    ASSERT_NE(std::setlocale(LC_ALL, "German_Germany.1252"), nullptr);
+    EXPECT_EQ(DoubleToString(1, 1.5), L"1.5");
+    EXPECT_EQ(DoubleToString(6, 3.7), L"3.700000");
+    EXPECT_EQ(DoubleToString(6, -1234.5), L"-1234.500000");
+    EXPECT_EQ(DoubleToString(0, 2.5), L"3");
+    // The runtime's own formatting still follows the locale.
+    EXPECT_EQ(Format(L"%.1f", 1.5), L"1,5");
+    std::setlocale(LC_ALL, "C");
 }
 
 // Numbers formatted again come from what was kept: the text must stay the
@@ -163,10 +211,10 @@ TEST(TextFormat, RepeatedNumbersKeepTheRuntimeText) {
     }
 }
 
-TEST(TextFormat, RepeatedNumbersFollowALocaleChange) {
+TEST(TextFormat, RepeatedNumbersKeepThePointAcrossALocaleChange) {
     EXPECT_EQ(DoubleToString(1, 1.5), L"1.5");
     ASSERT_NE(std::setlocale(LC_NUMERIC, "German_Germany.1252"), nullptr);
-    EXPECT_EQ(DoubleToString(1, 1.5), L"1,5");
+    EXPECT_EQ(DoubleToString(1, 1.5), L"1.5");
     std::setlocale(LC_NUMERIC, "C");
     EXPECT_EQ(DoubleToString(1, 1.5), L"1.5");
 }

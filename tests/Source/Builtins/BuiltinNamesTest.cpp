@@ -17,8 +17,7 @@ struct Family {
     std::vector<std::wstring> names;
 };
 
-// Every name a script can call, by family. A family enters the table whole,
-// with the issue that builds it.
+// Every name a script can call, by family.
 const Family Families[] = {
     {L"conversions, maths, time and strings",
      {
@@ -83,7 +82,8 @@ bool IsTestName(const std::wstring& name) { return name.rfind(L"Test", 0) == 0 |
 
 }  // namespace
 
-TEST_F(BuiltinNames, TheTableHoldsWholeFamiliesOfKnownNames) {
+// The table holds exactly the 159 names of the families, each with a handler.
+TEST_F(BuiltinNames, TheTableHoldsExactlyTheKnownNames) {
     std::set<std::wstring> known;
     std::size_t total = 0;
     for (const Family& family : Families) {
@@ -93,22 +93,17 @@ TEST_F(BuiltinNames, TheTableHoldsWholeFamiliesOfKnownNames) {
     ASSERT_EQ(total, 159u);
     ASSERT_EQ(known.size(), 159u);
 
-    std::size_t registered = 0;
+    std::set<std::wstring> registered;
     for (const auto& entry : Builtins()) {
         if (IsTestName(entry.first)) continue;
-        EXPECT_TRUE(known.count(entry.first)) << "unknown name " << testing::PrintToString(entry.first);
         EXPECT_NE(entry.second, nullptr) << testing::PrintToString(entry.first);
-        ++registered;
+        registered.insert(entry.first);
     }
-    std::size_t inWholeFamilies = 0;
-    for (const Family& family : Families) {
-        std::size_t present = 0;
-        for (const std::wstring& name : family.names) present += FindBuiltin(name) != Builtins().end();
-        EXPECT_TRUE(present == 0 || present == family.names.size())
-            << testing::PrintToString(std::wstring(family.title)) << ": " << present << " of " << family.names.size();
-        if (present == family.names.size()) inWholeFamilies += present;
-    }
-    EXPECT_EQ(registered, inWholeFamilies);
+    for (const std::wstring& name : known)
+        EXPECT_TRUE(registered.count(name)) << "missing " << testing::PrintToString(name);
+    for (const std::wstring& name : registered)
+        EXPECT_TRUE(known.count(name)) << "unknown name " << testing::PrintToString(name);
+    EXPECT_EQ(registered, known);
 }
 
 TEST_F(BuiltinNames, BalloonsAndTextLayersAreAllThere) {
@@ -130,9 +125,8 @@ TEST_F(BuiltinNames, OnlyTheSpeechSwitchSharesTheStatusHandler) {
         handlers.insert(entry.second);
         ++names;
     }
-    const bool bothShared = FindBuiltin(L"SetSpeechRecognitionContinuous") != Builtins().end();
-    EXPECT_EQ(handlers.size(), names - (bothShared ? 1 : 0));
-    if (bothShared) {
-        EXPECT_EQ(FindBuiltin(L"SetSpeechRecognitionContinuous")->second, FindBuiltin(L"GetCPUStatus")->second);
-    }
+    EXPECT_EQ(handlers.size(), names - 1);
+    ASSERT_NE(FindBuiltin(L"SetSpeechRecognitionContinuous"), Builtins().end());
+    ASSERT_NE(FindBuiltin(L"GetCPUStatus"), Builtins().end());
+    EXPECT_EQ(FindBuiltin(L"SetSpeechRecognitionContinuous")->second, FindBuiltin(L"GetCPUStatus")->second);
 }

@@ -44,8 +44,18 @@ TEST_F(Maths, ResultsOutsideTheIntegerRangeGiveTheSmallestInt) {
         {L"Ceil(2147483646.5)", L"num 2147483647"},
         {L"Ceil(2147483647.5)", L"num -2147483648"},
         {L"Round(\"\")", L"num -2147483648"},
+        {L"Rand(1e10)", L"num -2147483648"},
+        {L"Rand(\"\")", L"num -2147483648"},
+        {L"Rand(-1e10)", L"num -2147483648"},
+        {L"Rand(2147483648)", L"num -2147483648"},
+        {L"Rand(-2147483648.5)", L"num -2147483648"},
     };
     ExpectOutcomes(cases);
+    for (int i = 0; i < 200; ++i) {
+        double value = Number(L"Rand(2147483647.9)");
+        ASSERT_GE(value, 0);
+        ASSERT_LE(value, 2147483646);
+    }
 }
 
 TEST_F(Maths, RandStaysWithinItsRange) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <iterator>
+#include <limits>
 
 #include "Framework/Text/Text.h"
 
@@ -80,7 +82,8 @@ TEST(ParamText, PiecesThatCannotBeReadAreSkipped) {
     const wchar_t* bad[] = {
         L"",            L"   ",          L"garbage",     L"\"x\"",       L"\"x\":",     L"\"x\":abc",
         L"\"x\":1+2",   L"\"x\":'q'",    L"\"x\":#",     L"\"x\":1 2",   L"x:1",        L"\"x\":\"a\"b",
-        L"\"x\":$v",    L"\"x\":--1",    L"\"x\":(1)",   L"\"x\";1",     L"\"x\":\"open",
+        L"\"x\":$v",    L"\"x\":+true",  L"\"x\":(1)",   L"\"x\";1",     L"\"x\":\"open",
+        L"\"x\":-true",  L"\"x\":+",      L"\"x\":--",    L"\"x\":+\"t\"",
     };
     for (const wchar_t* piece : bad) {
         TokenMap back;
@@ -122,22 +125,63 @@ TEST(ParamText, SplittingCutsOnlyOutsideQuotedText) {
     EXPECT_EQ(pieces[1], L"\"e\":1");
 }
 
+// Hand-written signs merge as the tokenizer merges them: a plus leaves the
+// number as written, a minus negates it.
+TEST(ParamText, SignsBeforeANumberMergeAsScriptsMergeThem) {
+    TokenMap back;
+    ParseParamText(L"{\"a\":+4,\"b\":--5,\"c\":-+5,\"d\":+-5,\"e\":---2,\"f\":++1.5}", back);
+    ASSERT_EQ(back.size(), 6u);
+    const struct {
+        const wchar_t* name;
+        double number;
+        const wchar_t* text;
+    } want[] = {{L"a", 4, L"4"},         {L"b", 5, L"5"},         {L"c", -5, L"-5.000000"},
+                {L"d", -5, L"-5.000000"}, {L"e", -2, L"-2.000000"}, {L"f", 1.5, L"1.5"}};
+    for (const auto& w : want) {
+        EXPECT_EQ(back[w.name].kind, NUMBER) << w.name;
+        EXPECT_EQ(back[w.name].number, w.number) << w.name;
+        EXPECT_EQ(back[w.name].text, w.text) << w.name;
+    }
+}
+
+// Six decimals for every number they bring back; infinities in an exponent
+// form the reader takes.
+TEST(ParamText, LargeNumbersAndInfinitiesComeBack) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double values[] = {1e300, -1e300, 1e255, 1.7976931348623157e308, 123.25, infinity, -infinity, 1e-300};
+    TokenMap store;
+    for (std::size_t i = 0; i < std::size(values); ++i) store[L"v" + std::to_wstring(i)] = MakeNumberToken(values[i]);
+    TokenMap back;
+    ParseParamText(FormatParamText(store), back);
+    ASSERT_EQ(back.size(), store.size());
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        const Token& token = back[L"v" + std::to_wstring(i)];
+        EXPECT_EQ(token.kind, NUMBER) << i;
+        // 1e-300 keeps six decimals, which make it 0.
+        EXPECT_EQ(token.number, values[i] == 1e-300 ? 0.0 : values[i]) << i;
+    }
+    EXPECT_EQ(ParamNumberText(3), L"3.000000");
+    EXPECT_EQ(ParamNumberText(-0.5), L"-0.500000");
+    EXPECT_EQ(ParamNumberText(infinity), L"1e+999");
+    EXPECT_EQ(ParamNumberText(-infinity), L"-1e+999");
+    EXPECT_EQ(ParamNumberText(1e300).size(), 308u);
+}
+
 TEST(ParamText, NumbersAreWrittenWithAPointUnderACommaLocale) {
     std::string previous = std::setlocale(LC_ALL, nullptr);
-    if (std::setlocale(LC_ALL, "German_Germany.1252") == nullptr) GTEST_SKIP() << "no comma locale";
-    bool comma = Marl::Text::DoubleToString(6, 1.5) == L"1,500000";
+    ASSERT_NE(std::setlocale(LC_ALL, "German_Germany.1252"), nullptr);
     std::wstring one = ParamNumberText(1.5);
     std::wstring negative = ParamNumberText(-2.25);
     TokenMap store;
     store[L"x"] = MakeNumberToken(1.5);
     std::wstring text = FormatParamText(store);
+    TokenMap back;
+    ParseParamText(text, back);
     std::setlocale(LC_ALL, previous.c_str());
-    if (!comma) GTEST_SKIP() << "the runtime ignores the locale's decimal point";
     EXPECT_EQ(one, L"1.500000");
     EXPECT_EQ(negative, L"-2.250000");
     EXPECT_EQ(text, L"{\"x\":1.500000}");
-    TokenMap back;
-    ParseParamText(text, back);
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back[L"x"].number, 1.5);
+    EXPECT_EQ(back[L"x"].text, L"1.500000");
 }

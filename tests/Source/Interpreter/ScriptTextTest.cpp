@@ -68,10 +68,14 @@ TEST_F(ScriptText, OperatorTable) {
         {L"\"abc\" < \"abd\"", L"不正な値が設定されています。"},
     };
     for (const Case& c : cases) EXPECT_EQ(Eval(c.text), c.result) << testing::PrintToString(std::wstring(c.text));
-    // A literal scaled by 10 to the 256th or more reads as 0, so only the
-    // smaller one stays apart from 0.
+    // Literals read to the nearest double whatever their exponent.
     EXPECT_EQ(Eval(L"0 == 1e-200"), L"bool false");
-    EXPECT_EQ(Eval(L"0 == 1e-300"), L"bool true");
+    EXPECT_EQ(Eval(L"0 == 1e-300"), L"bool false");
+    EXPECT_EQ(Eval(L"0 != 1e-300"), L"bool true");
+    EXPECT_EQ(Eval(L"1e300 > 1"), L"bool true");
+    EXPECT_EQ(Eval(L"1e300 / 1e299"), L"num 10");
+    EXPECT_EQ(Eval(L"1e400 > 1e308"), L"bool true");
+    EXPECT_EQ(Eval(L"1e-400 == 0"), L"bool true");
 }
 
 TEST_F(ScriptText, ChainedAssignmentAndNoShortCut) {

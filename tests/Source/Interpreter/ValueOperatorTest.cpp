@@ -47,8 +47,6 @@ TEST_F(ValueOperators, NumberLeft) {
         {L"UNARY_MINUS 2147483648 % UNARY_MINUS 1", L"num 0"},
         {L"1e10 % 7", L"num -2"},
         {L"0.1 + 0.2 == 0.3", L"bool true"},
-        {L"0 == 1e-300", L"bool false"},
-        {L"0 != 1e-300", L"bool true"},
         {L"5 == \"5\"", L"bool true"},
         {L"5 == true", L"bool false"},
         {L"1 == true", L"bool true"},

@@ -163,20 +163,17 @@ TEST_F(ScriptLexerTest, Numbers) {
     }
 }
 
-TEST_F(ScriptLexerTest, NumbersUseTheLocalesDecimalPoint) {
-    ASSERT_NE(std::setlocale(LC_NUMERIC, "German_Germany.1252"), nullptr);
-    TokenList tokens = ScriptLexer::Tokenize(L"1,5");
+// Numbers are written with "." whatever the locale; a comma is a comma.
+TEST_F(ScriptLexerTest, NumbersKeepThePointUnderACommaLocale) {
+    ASSERT_NE(std::setlocale(LC_ALL, "German_Germany.1252"), nullptr);
+    EXPECT_EQ(DumpTokens(ScriptLexer::Tokenize(L"1.5")), L"NUMBER(1.5)");
+    EXPECT_EQ(DumpTokens(ScriptLexer::Tokenize(L".5")), L"NUMBER(.5)");
+    EXPECT_EQ(DumpTokens(ScriptLexer::Tokenize(L"1,5")), L"NUMBER(1) , NUMBER(5)");
+    EXPECT_EQ(DumpTokens(ScriptLexer::Tokenize(L"f(,5)")), L"IDENTIFIER(f) ( , NUMBER(5) )");
+    TokenList tokens = ScriptLexer::Tokenize(L"2.25");
     ASSERT_EQ(tokens.size(), 1u);
-    EXPECT_DOUBLE_EQ(tokens[0].number, 1.5);
-    EXPECT_EQ(tokens[0].text, L"1,5");
-    // "." is then only the member operator; nothing loops or breaks.
-    EXPECT_EQ(DumpTokens(ScriptLexer::Tokenize(L"1.5")), L"NUMBER(1) . NUMBER(5)");
-    EXPECT_EQ(DumpTokens(ScriptLexer::Tokenize(L".5")), L". NUMBER(5)");
-    EXPECT_EQ(DumpTokens(ScriptLexer::Tokenize(L"f(,5)")), L"IDENTIFIER(f) ( NUMBER(,5) )");
-
-    // The users' own locale reads definition-file numbers the same way.
-    ASSERT_NE(std::setlocale(LC_NUMERIC, "Japanese_Japan.932"), nullptr);
-    EXPECT_EQ(DumpTokens(ScriptLexer::Tokenize(L"1.5,.5")), L"NUMBER(1.5) , NUMBER(.5)");
+    EXPECT_EQ(tokens[0].number, 2.25);
+    std::setlocale(LC_ALL, "C");
 }
 
 TEST_F(ScriptLexerTest, StringsResolveEscapesAndKeepEscapedQuotes) {

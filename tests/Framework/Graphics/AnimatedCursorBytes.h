@@ -1,0 +1,188 @@
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Framework/Graphics/CursorBytes.h"
+
+namespace TestSupport {
+
+// An animated cursor built from its parts: the "anih" header, optional
+// "seq " and "rate" chunks and a "fram" list of "icon" chunks. Sizes can be
+// written wrong on purpose.
+struct AnimatedCursorBytes {
+    std::uint32_t headerSize = 36;
+    std::uint32_t frames = 0, steps = 0;  // 0: the number of frame files
+    std::uint32_t width = 0, height = 0, displayRate = 10, flags = 1;
+    std::vector<std::string> frameFiles;
+    std::string sequence, rates;  // payloads, written when not empty
+    std::string before;           // whole chunks that come first
+    long long riffSize = -1, headerChunkSize = -1, listSize = -1;
+    std::vector<long long> iconSizes;  // per frame; -1 or missing: the true size
+
+    static std::string Chunk(const char* id, const std::string& payload, long long size = -1) {
+        std::string c(id, 4);
+        CursorBytes::Put32(c, static_cast<std::uint32_t>(size >= 0 ? size : static_cast<long long>(payload.size())));
+        c += payload;
+        if (payload.size() % 2) c.push_back('\0');
+        return c;
+    }
+    // An 8 x 8 32-bit cursor file whose pixels are all of one byte.
+    static std::string Frame(char fill) {
+        CursorBytes c;
+        c.colourRows.assign(8 * 8 * 4, fill);
+        c.maskRows.assign(8 * 4, '\0');
+        return c.Build();
+    }
+    static AnimatedCursorBytes WithFrames(int count) {
+        AnimatedCursorBytes a;
+        for (int i = 0; i < count; ++i) a.frameFiles.push_back(Frame(static_cast<char>(0x20 + i)));
+        return a;
+    }
+
+    std::string Build() const {
+        std::string header;
+        std::uint32_t n = frames ? frames : static_cast<std::uint32_t>(frameFiles.size());
+        for (std::uint32_t v : {36u, n, steps ? steps : n, width, height, 0u, 0u, displayRate, flags})
+            CursorBytes::Put32(header, v);
+        header.resize(headerSize, '\0');
+        std::string list = "fram";
+        for (std::size_t i = 0; i < frameFiles.size(); ++i) {
+            long long size = i < iconSizes.size() ? iconSizes[i] : -1;
+            list += Chunk("icon", frameFiles[i], size);
+        }
+        std::string body = "ACON" + before + Chunk("anih", header, headerChunkSize);
+        if (!rates.empty()) body += Chunk("rate", rates);
+        if (!sequence.empty()) body += Chunk("seq ", sequence);
+        body += Chunk("LIST", list, listSize);
+        std::string riff = "RIFF";
+        CursorBytes::Put32(riff, static_cast<std::uint32_t>(riffSize >= 0 ? riffSize : static_cast<long long>(body.size())));
+        return riff + body;
+    }
+    static std::string Numbers(std::initializer_list<std::uint32_t> values) {
+        std::string s;
+        for (std::uint32_t v : values) CursorBytes::Put32(s, v);
+        return s;
+    }
+};
+
+// Animated cursors made to mislead a reader that trusts their sizes: each
+// one is refused before the system sees it.
+inline std::vector<std::pair<std::string, std::string>> HostileAnimatedCursors() {
+    using A = AnimatedCursorBytes;
+    std::vector<std::pair<std::string, std::string>> cases;
+    auto add = [&](const char* what, const A& a) { cases.emplace_back(what, a.Build()); };
+    A a = A::WithFrames(2);
+    a.riffSize = 0x7FFFFFF0;
+    add("a RIFF size past the end", a);
+    a = A::WithFrames(2);
+    a.listSize = 0x00100000;
+    add("a frame list past the end", a);
+    a = A::WithFrames(2);
+    a.headerChunkSize = 0x7FFFFFF0;
+    add("a header size past the end", a);
+    a = A::WithFrames(2);
+    a.headerSize = 8;
+    a.headerChunkSize = 8;
+    add("a header of 8 bytes", a);
+    a = A::WithFrames(2);
+    a.iconSizes = {-1, 0x00FFFFFF};
+    add("a frame past its list", a);
+    a = A::WithFrames(2);
+    a.iconSizes = {0x00FFFFFF};
+    add("a first frame past its list", a);
+    a = A::WithFrames(3);
+    a.frames = 1000;
+    add("1000 frames announced, 3 there", a);
+    a = A::WithFrames(1);
+    a.frames = 0x40000000;
+    add("2^30 frames announced", a);
+    a = A::WithFrames(2);
+    a.steps = 8388610;
+    add("8388610 steps without a sequence", a);
+    a = A::WithFrames(2);
+    a.steps = 8388610;
+    a.flags = 3;
+    a.sequence = A::Numbers({0, 1, 0, 1});
+    add("8388610 steps, a sequence of 4", a);
+    a = A::WithFrames(2);
+    a.steps = 3;
+    add("more steps than frames without a sequence", a);
+    a = A::WithFrames(2);
+    a.steps = 3;
+    a.flags = 3;
+    a.sequence = A::Numbers({0, 1, 2});
+    add("a sequence naming frame 2 of 2", a);
+    a = A::WithFrames(2);
+    a.flags = 3;
+    add("a sequence announced, none there", a);
+    a = A::WithFrames(2);
+    a.steps = 4;
+    a.flags = 3;
+    a.sequence = A::Numbers({0, 1, 0, 1});
+    a.rates = A::Numbers({5, 5});
+    add("rates for 2 of 4 steps", a);
+    a = A::WithFrames(2);
+    a.frames = 2000;
+    a.steps = 2000;
+    for (int i = 0; i < 1998; ++i) a.frameFiles.push_back(a.frameFiles[0]);
+    add("2000 frames", a);
+    a = A::WithFrames(2);
+    a.flags = 0;
+    add("raw frames", a);
+    a = A::WithFrames(2);
+    a.width = a.height = 100000;
+    add("frames of 100000 pixels a side", a);
+    a = A::WithFrames(1);
+    a.frames = a.steps = 0;
+    a.frameFiles.clear();
+    add("no frames", a);
+    {
+        std::string odd = A::Frame('\x40') + "x";
+        a = A::WithFrames(0);
+        a.frameFiles = {odd, A::Frame('\x41')};
+        add("an odd-sized frame before another", a);
+    }
+    auto withFrame = [&](const char* what, const std::string& frame) {
+        A f = A::WithFrames(1);
+        f.frameFiles.push_back(frame);
+        add(what, f);
+    };
+    {
+        CursorBytes c;
+        c.colourRows.assign(8 * 8 * 4, '\x40');
+        c.maskRows.assign(8 * 4, '\0');
+        std::string core = c.Build();
+        core[22] = 12;  // a 12-byte core header: its width reads as 0
+        withFrame("a frame with a core header", core);
+        c.width = 0;
+        withFrame("a frame of width 0", c.Build());
+        c.width = 8;
+        c.height = 1;
+        withFrame("a frame of height 1", c.Build());
+        c.height = 16;
+        c.type = 1;
+        withFrame("an icon frame", c.Build());
+        c.type = 2;
+        c.imageSize = 0x7FFFFFFF;
+        withFrame("a frame whose block leaves it", c.Build());
+    }
+    withFrame("a frame without images", std::string("\0\0\2\0\0\0", 6));
+    withFrame("a frame that is no cursor file", "not a cursor");
+    {
+        a = A::WithFrames(2);
+        std::string built = a.Build();
+        built.replace(built.find("icon", built.find("fram")), 4, "junk");
+        cases.emplace_back("a chunk other than icon among the frames", built);
+    }
+    a = A::WithFrames(2);
+    a.before = A::Chunk("anih", std::string(36, '\0'));
+    add("two headers", a);
+    cases.emplace_back("only the RIFF header", std::string("RIFF\x04\0\0\0ACON", 12));
+    cases.emplace_back("a RIFF size of 2", std::string("RIFF\x02\0\0\0ACONanih", 16));
+    return cases;
+}
+
+}  // namespace TestSupport
