@@ -22,6 +22,8 @@ MenuWidget* OwnerOf(HMENU menu) {
 // one already hangs in the native tree being made. Menus are built on the
 // user-interface thread only.
 unsigned currentBuild = 0;
+// What the current build may still make of native submenus.
+int nativesLeft = 0;
 
 void Detach(HMENU parent, HMENU child) {
     if (parent == nullptr || !IsMenu(parent)) return;
@@ -92,10 +94,13 @@ void MenuWidget::DestroyNative() {
 void MenuWidget::BuildMenu() {
     if (menu_ == nullptr || building_) return;
     builtIn_ = ++currentBuild;
+    nativesLeft = MaxNativeMenus;
     Fill(menu_);
 }
 
 HMENU MenuWidget::NativeForEntry() {
+    if (nativesLeft <= 0) return nullptr;
+    --nativesLeft;
     if (menu_ != nullptr && builtIn_ == currentBuild) {
         // Its own native menu hangs under an earlier entry of this build
         // already. The copy names no widget, so that nothing looks this
@@ -133,6 +138,7 @@ void MenuWidget::Fill(HMENU target) {
             MenuWidget* sub = item->SubMenu();
             if (sub == nullptr || sub->building_) break;
             HMENU native = sub->NativeForEntry();
+            if (native == nullptr) break;
             std::wstring text = item->Text();
             MENUITEMINFOW info{};
             info.cbSize = sizeof(info);

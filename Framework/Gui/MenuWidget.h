@@ -20,6 +20,11 @@ public:
 
     std::wstring ClassName() const override { return L"MenuWidget"; }
 
+    // The most native submenus one build makes. Submenus shared level
+    // after level need a native copy per path through them, which grows
+    // with the power of the depth; entries past the bound are left out.
+    static constexpr int MaxNativeMenus = 1000;
+
     // Inserts before min(index, count): any index past the end appends.
     // The menu owns the item.
     void InsertItem(MenuItem* item, unsigned index);
@@ -55,7 +60,8 @@ private:
     void Fill(HMENU target);
     // The native submenu for one more entry of the menu being built: its own,
     // rebuilt, for the first entry; a copy for each further one, since a
-    // native menu hangs under one entry only.
+    // native menu hangs under one entry only. Null once the build has made
+    // as many as it may.
     HMENU NativeForEntry();
 
     HMENU menu_ = nullptr;

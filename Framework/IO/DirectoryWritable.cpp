@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "Framework/IO/TemporaryFile.h"
+
 namespace Marl::IO {
 
 namespace {
@@ -26,11 +28,11 @@ WritableProbe* currentProbe = &realProbe;
 void SetWritableProbe(WritableProbe* probe) { currentProbe = probe != nullptr ? probe : &realProbe; }
 
 bool IsDirectoryWritable(const std::wstring& folder) {
-    wchar_t name[MAX_PATH] = {};
-    if (GetTempFileNameW(folder.c_str(), L"TMP", 0, name) == 0) return false;
+    const std::wstring name = CreateTemporaryFile(folder, L"TMP");
+    if (name.empty()) return false;
     if (currentProbe->OpenAndDelete(name)) return true;
     // The name step already created the file; it must not stay behind.
-    DeleteFileW(name);
+    DeleteFileW(name.c_str());
     return false;
 }
 

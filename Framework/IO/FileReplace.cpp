@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "Framework/IO/TemporaryFile.h"
 #include "Framework/Text/Text.h"
 
 namespace Marl::IO {
@@ -25,12 +26,12 @@ static bool IsReadOnly(const std::wstring& path) {
 
 bool WriteReplacing(const std::wstring& path, const std::function<bool(const std::wstring&)>& write) {
     if (IsReadOnly(path)) return false;
-    wchar_t temporary[MAX_PATH] = {};
-    if (GetTempFileNameW(FolderOf(path).c_str(), L"new", 0, temporary) == 0) return false;
+    const std::wstring temporary = CreateTemporaryFile(FolderOf(path), L"new");
+    if (temporary.empty()) return false;
     if (write(temporary) &&
-        MoveFileExW(temporary, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return true;
-    DeleteFileW(temporary);
+    DeleteFileW(temporary.c_str());
     return false;
 }
 

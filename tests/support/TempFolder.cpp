@@ -1,13 +1,35 @@
 #include "support/TempFolder.h"
 
 #include <windows.h>
-#include <shellapi.h>
 
 #include <atomic>
 
 namespace TestSupport {
 
 static std::atomic<int> counter{0};
+
+// Removes a folder with everything in it, read-only entries included. The
+// paths take the "\\?\" form, so trees deeper than MAX_PATH go too: the
+// shell's delete is not used, since Wine's, given such a tree, deletes the
+// working folder's contents instead.
+static void RemoveTree(const std::wstring& folder) {
+    WIN32_FIND_DATAW found{};
+    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            std::wstring name = found.cFileName;
+            if (name == L"." || name == L"..") continue;
+            std::wstring path = folder + L"\\" + name;
+            SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                RemoveTree(path);
+            else
+                DeleteFileW(path.c_str());
+        } while (FindNextFileW(search, &found));
+        FindClose(search);
+    }
+    RemoveDirectoryW(folder.c_str());
+}
 
 TempFolder::TempFolder() {
     wchar_t base[MAX_PATH] = {};
@@ -20,15 +42,7 @@ TempFolder::TempFolder() {
     }
 }
 
-TempFolder::~TempFolder() {
-    std::wstring from = path_;
-    from.push_back(L'\0');
-    SHFILEOPSTRUCTW op{};
-    op.wFunc = FO_DELETE;
-    op.pFrom = from.c_str();
-    op.fFlags = FOF_NO_UI;
-    SHFileOperationW(&op);
-}
+TempFolder::~TempFolder() { RemoveTree(L"\\\\?\\" + path_); }
 
 void TempFolder::MakeFolder(const std::wstring& relative) const {
     std::wstring full = path_;
@@ -40,6 +54,20 @@ void TempFolder::MakeFolder(const std::wstring& relative) const {
         CreateDirectoryW(full.c_str(), nullptr);
         start = cut + 1;
     }
+}
+
+std::wstring TempFolder::MakeFolderOfLength(std::size_t length) const {
+    if (length <= path_.size() + 1) return {};
+    std::size_t left = length - path_.size() - 1;
+    std::wstring relative;
+    // Names of at most 60 characters, each folder made on the way down.
+    while (left > 60) {
+        relative += std::wstring(50, L'd') + L"\\";
+        left -= 51;
+    }
+    relative += std::wstring(left, L'e');
+    MakeFolder(relative);
+    return path_ + L"\\" + relative;
 }
 
 void TempFolder::WriteFile(const std::wstring& relative, const std::string& bytes) const {

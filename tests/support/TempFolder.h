@@ -18,6 +18,9 @@ public:
     // Writes bytes to a file below the folder, creating sub-folders.
     void WriteFile(const std::wstring& relative, const std::string& bytes) const;
     void MakeFolder(const std::wstring& relative) const;
+    // Makes folders below this one down to a folder whose full path has
+    // exactly that many characters (more than this folder's), and answers it.
+    std::wstring MakeFolderOfLength(std::size_t length) const;
 
 private:
     std::wstring path_;

@@ -10,19 +10,20 @@ import test_preferences as prefs
 
 
 class RelativePathTests(harness.WholeProgramTest):
-    def start_in_folder(self, name):
-        """The tool started in its own folder with "template.txt" and
-        "settings.txt" named relative to it."""
+    def start_in_folder(self, name, settings="settings.txt"):
+        """The tool started in its own folder with "template.txt" and the
+        settings file ("settings.txt") named relative to it."""
         self.folder = os.path.join(harness.BUILD, "whole-tests", name)
         shutil.rmtree(self.folder, ignore_errors=True)
         os.makedirs(self.folder)
         shutil.copy(harness.PREFERENCES, self.folder)
         with open(os.path.join(self.folder, "template.txt"), "wb") as f:
             f.write(prefs.TEMPLATE)
-        self.settings = os.path.join(self.folder, "settings.txt")
+        self.settings = os.path.join(self.folder, *settings.split("\\"))
+        os.makedirs(os.path.dirname(self.settings), exist_ok=True)
         with open(self.settings, "wb") as f:
             f.write(prefs.OLD_SETTINGS)
-        p = subprocess.Popen(["wine", "Preferences.exe", "template.txt", "settings.txt"], cwd=self.folder,
+        p = subprocess.Popen(["wine", "Preferences.exe", "template.txt", settings], cwd=self.folder,
                              env=harness.wine_env("ja_JP.UTF-8"), stdout=subprocess.DEVNULL,
                              stderr=subprocess.DEVNULL)
         self.processes.append(p)
@@ -85,6 +86,20 @@ class RelativePathTests(harness.WholeProgramTest):
                          b"$VIEWER=\"C:\\\\other.exe\"\r\n"
                          b"$MAILER=\"\"\r\n")
         self.assertEqual(os.listdir(tools), ["tool.exe"])
+
+    # A folder too long for the system to name a temporary file in: the
+    # name used to be written past its buffer, and the tool died with exit
+    # code 3, leaving an empty temporary file behind.
+    def test_a_settings_folder_too_long_to_save_in_keeps_the_file_and_ends_with_exit_code_1(self):
+        deep = "\\".join(["d" * 40] * 6)
+        p = self.start_in_folder("prefs-relative-long", deep + "\\settings.txt")
+        self.assertGreater(len(harness.windows_path(os.path.dirname(self.settings))), 246)
+        prefs.click(prefs.children()[302])
+        prefs.xdotool("type", "--delay", "30", "E:\\mail.exe")
+        prefs.click(prefs.children()[0])
+        self.assertEqual(p.wait(20), 1)
+        self.assertEqual(self.settings_bytes(), prefs.OLD_SETTINGS)
+        self.assertEqual(os.listdir(os.path.dirname(self.settings)), ["settings.txt"])
 
 
 if __name__ == "__main__":

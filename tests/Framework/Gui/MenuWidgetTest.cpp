@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -198,6 +200,99 @@ TEST(MenuWidget, ASubmenuUnderTwoEntriesOfOneMenuHangsUnderBoth) {
     for (size_t i = 0; i < 4; ++i) EXPECT_FALSE(IsMenu(natives[i])) << i;
     for (size_t i = 4; i < natives.size(); ++i) EXPECT_TRUE(IsMenu(natives[i])) << i;
     top.Item(2)->SetSubMenu(nullptr);
+}
+
+// The native submenus under a native menu, and theirs, counted without
+// recursion; depth is the deepest level reached.
+struct NativeTree {
+    int menus = 0;
+    int depth = 0;
+};
+
+NativeTree CountNatives(HMENU top) {
+    NativeTree tree;
+    std::vector<std::pair<HMENU, int>> pending{{top, 0}};
+    while (!pending.empty()) {
+        auto [menu, level] = pending.back();
+        pending.pop_back();
+        tree.depth = std::max(tree.depth, level);
+        for (int i = 0, n = GetMenuItemCount(menu); i < n; ++i) {
+            if (HMENU sub = GetSubMenu(menu, i)) {
+                ++tree.menus;
+                pending.push_back({sub, level + 1});
+            }
+        }
+    }
+    return tree;
+}
+
+// Menus made and owned by the test; submenu items are detached before the
+// menus go, as their owner does.
+struct MenuSet {
+    std::vector<std::unique_ptr<MenuWidget>> menus;
+    MenuWidget* Make() {
+        menus.push_back(std::make_unique<MenuWidget>());
+        return menus.back().get();
+    }
+    ~MenuSet() {
+        for (auto& menu : menus) {
+            for (int i = 0; i < menu->ItemCount(); ++i) menu->Item(i)->SetSubMenu(nullptr);
+        }
+        for (auto it = menus.rbegin(); it != menus.rend(); ++it) it->reset();
+    }
+};
+
+// Each level opens the next from two entries: every path through the
+// levels would need a native copy of its own, 2^levels of them.
+TEST(MenuWidget, SubmenusSharedLevelAfterLevelMakeABoundedNativeTree) {
+    MenuSet set;
+    MenuWidget* top = set.Make();
+    MenuWidget* level = set.Make();
+    top->InsertItem(new SubMenuItem(L"Levels", level), 99);
+    const int levels = 12;
+    for (int i = 0; i < levels; ++i) {
+        MenuWidget* next = set.Make();
+        level->InsertItem(new SubMenuItem(L"a", next), 99);
+        level->InsertItem(new SubMenuItem(L"b", next), 99);
+        level = next;
+    }
+    level->InsertItem(new StringMenuItem(L"Leaf", 61), 99);
+    top->BuildPopup();
+    NativeTree tree = CountNatives(top->Handle());
+    EXPECT_LE(tree.menus, MenuWidget::MaxNativeMenus);
+    // The first entries lead all the way down.
+    HMENU m = GetSubMenu(top->Handle(), 0);
+    for (int i = 0; i < levels && m != nullptr; ++i) m = GetSubMenu(m, 0);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(NativeId(m, 0), 61u);
+}
+
+// Every menu of a chain gets a native menu of its own while it is built,
+// however deep the system lets the chain hang (Wine stops at about 30
+// levels); the build's own recursion is as deep as the chain.
+TEST(MenuWidget, ALongChainOfSubmenusIsCutAtTheBound) {
+    MenuSet set;
+    MenuWidget* top = set.Make();
+    MenuWidget* level = top;
+    const int chain = 3 * MenuWidget::MaxNativeMenus;
+    for (int i = 0; i < chain; ++i) {
+        MenuWidget* next = set.Make();
+        level->InsertItem(new StringMenuItem(L"Here", 70), 99);
+        level->InsertItem(new SubMenuItem(L"Next", next), 99);
+        level = next;
+    }
+    auto made = [&set] {
+        return std::count_if(set.menus.begin() + 1, set.menus.end(),
+                             [](const std::unique_ptr<MenuWidget>& m) { return m->Handle() != nullptr; });
+    };
+    // The menus nearest the top are the ones made; a second build has the
+    // whole allowance again.
+    for (int build = 0; build < 2; ++build) {
+        top->BuildPopup();
+        EXPECT_EQ(made(), MenuWidget::MaxNativeMenus) << build;
+        EXPECT_NE(set.menus[MenuWidget::MaxNativeMenus]->Handle(), nullptr) << build;
+        EXPECT_EQ(set.menus[MenuWidget::MaxNativeMenus + 1]->Handle(), nullptr) << build;
+    }
 }
 
 TEST(MenuWidget, MenuUnderItselfIsBuiltOnce) {

@@ -1,5 +1,7 @@
 #include "Framework/IO/DirectoryWritable.h"
 
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -47,6 +49,24 @@ TEST_F(ProbeInstalled, AMissingFolderIsNotWritableAndNeverReachesTheOpen) {
     SetWritableProbe(&probe);
     EXPECT_FALSE(IsDirectoryWritable(folder / L"missing"));
     EXPECT_TRUE(probe.seen.empty());
+}
+
+// Wine's GetTempFileNameW writes names longer than MAX_PATH past its buffer
+// where Windows refuses folders of more than MAX_PATH - 14 characters.
+TEST_F(ProbeInstalled, AFolderTooLongForATrialFileIsNotWritable) {
+    for (std::size_t length : {std::size_t(MAX_PATH - 13), std::size_t(MAX_PATH + 40), std::size_t(600)}) {
+        RefusingProbe probe;
+        SetWritableProbe(&probe);
+        TestSupport::TempFolder deep;
+        std::wstring path = deep.MakeFolderOfLength(length);
+        ASSERT_EQ(path.size(), length);
+        EXPECT_FALSE(IsDirectoryWritable(path)) << length;
+        EXPECT_TRUE(probe.seen.empty()) << length;
+        EXPECT_TRUE(ListFolder(path).empty()) << length;
+    }
+    SetWritableProbe(nullptr);
+    TestSupport::TempFolder deep;
+    EXPECT_TRUE(IsDirectoryWritable(deep.MakeFolderOfLength(MAX_PATH - 14)));
 }
 
 }  // namespace

@@ -110,3 +110,31 @@ TEST(WriteReplacing, ARelativePathIsReplacedInTheWorkingFolder) {
         EXPECT_EQ(FileBytes(folder / name), "new") << name;
     }
 }
+
+// Windows makes temporary names only in folders of up to MAX_PATH - 14
+// characters; Wine's GetTempFileNameW wrote the longer names past its
+// buffer instead and brought the program down.
+TEST(WriteReplacing, FoldersTooLongForATemporaryNameAreRefusedAndOthersWritten) {
+    struct Case {
+        std::size_t folderLength;
+        bool written;
+    } cases[] = {{MAX_PATH - 14, true}, {MAX_PATH - 13, false}, {MAX_PATH + 40, false}, {600, false}};
+    for (const Case& c : cases) {
+        TestSupport::TempFolder folder;
+        std::wstring deep = folder.MakeFolderOfLength(c.folderLength);
+        ASSERT_EQ(deep.size(), c.folderLength);
+        bool called = false;
+        EXPECT_EQ(WriteReplacing(deep + L"\\f.txt",
+                                 [&](const std::wstring& temporary) {
+                                     called = true;
+                                     return WriteBytes(temporary, "new");
+                                 }),
+                  c.written)
+            << c.folderLength;
+        EXPECT_EQ(called, c.written) << c.folderLength;
+        std::vector<std::wstring> names;
+        for (const Marl::IO::FolderEntry& e : Marl::IO::ListFolder(deep)) names.push_back(e.name);
+        EXPECT_EQ(names, c.written ? std::vector<std::wstring>{L"f.txt"} : std::vector<std::wstring>{})
+            << c.folderLength;
+    }
+}
