@@ -52,6 +52,14 @@ std::wstring ScriptFixture::RunError(const std::vector<std::wstring>& statements
     return L"(none)";
 }
 
+std::wstring ScriptFixture::Outcome(const TokenList& list) {
+    try {
+        return Describe(engine.EvaluateSetting(list));
+    } catch (const ScriptException& error) {
+        return error.Message();
+    }
+}
+
 std::wstring ScriptFixture::Variable(const std::wstring& name) {
     Value* value = engine.Variables().Find(name);
     return value != nullptr ? Describe(value) : L"(missing)";
