@@ -47,6 +47,8 @@ std::wstring ToUpper(const std::wstring& text);
 std::wstring ToLower(const std::wstring& text);
 
 std::wstring IntToString(int value);
+// Appends the same decimal text as IntToString, without a string of its own.
+void AppendInt(std::wstring& text, int value);
 std::wstring DoubleToString(int decimals, double value);
 // Formats like the Windows runtime's wide printf (its rounding, the
 // locale's decimal point); results of 1024 characters or more give "".

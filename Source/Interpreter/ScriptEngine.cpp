@@ -6,7 +6,8 @@
 #include "Framework/Numeric/RandomReal.h"
 #include "Source/Common/FatalError.h"
 #include "Source/Interpreter/BuiltinTable.h"
-#include "Source/Interpreter/NameOrder.h"
+#include "Source/Interpreter/ExpressionRunner.h"
+#include "Source/Interpreter/ListCode.h"
 #include "Source/Interpreter/OperatorPriority.h"
 #include "Source/Interpreter/ScriptException.h"
 #include "Source/Interpreter/ValueMessages.h"
@@ -15,14 +16,6 @@
 namespace Vorn::Interpreter {
 
 namespace {
-[[noreturn]] void RaiseBadName(const std::wstring& name) {
-    throw ScriptException(L"不正な値 '" + name + L"' が設定されています。");
-}
-
-[[noreturn]] void RaiseMissingVariable(const std::wstring& name) {
-    throw ScriptException(L"変数'" + name + L"'が見つかりません。");
-}
-
 // Puts a stack back to the size it had, also when an exception leaves.
 template <typename Stack>
 class StackMark {
@@ -35,6 +28,10 @@ private:
     Stack& stack_;
     std::size_t size_;
 };
+
+// What the token-by-token evaluation reads its waiting operators from when
+// none are waiting.
+const TokenList NoTokens;
 
 // Counts one level of built-in calls for as long as the call runs.
 class CallLevel {
@@ -115,13 +112,24 @@ void ScriptEngine::ResetValuePools() {
     records_.Reset();
 }
 
-void ScriptEngine::BeginStatement(const TokenList& tokens) {
-    statement_ = &tokens;
-    ResetValuePools();
-    cursor_ = 0;
+void ScriptEngine::KeepCodeOf(const TokenList& tokens) {
+    if (tokens.EvaluatedBefore())
+        tokens.KeepCode(std::make_unique<ListCode>(tokens));
+    else
+        tokens.MarkEvaluated();
 }
 
 // ---- Statements ----
+
+// The evaluation of an expression of the current statement, through its
+// code when the statement has some.
+[[gnu::always_inline]] inline Value* ScriptEngine::EvaluateHere(bool stopAtComma) {
+    if (ListCode* code = statement_->Code(); code != nullptr && code->Matches(*statement_)) {
+        if (const ExpressionCode* expression = code->Expression(*statement_, cursor_, stopAtComma))
+            return ExpressionRunner::Run(*this, *statement_, *expression, stopAtComma);
+    }
+    return Evaluate(stopAtComma);
+}
 
 void ScriptEngine::RunStatements(const std::vector<TokenList>& statements) {
     EntryGuard entry(*this);
@@ -130,16 +138,18 @@ void ScriptEngine::RunStatements(const std::vector<TokenList>& statements) {
     returnFlag_ = false;
     for (const TokenList& statement : statements) {
         BeginStatement(statement);
-        ExecuteStatement();
+        ExecuteHere();
         if (returnFlag_) break;
     }
     returnFlag_ = false;
     ifLevels_.clear();
 }
 
-void ScriptEngine::ExecuteStatement() {
+void ScriptEngine::ExecuteStatement() { ExecuteHere(); }
+
+[[gnu::always_inline]] inline void ScriptEngine::ExecuteHere() {
     int kind = CurrentTokenKind();
-    bool branchControl = kind == KEYWORD_IF || kind == KEYWORD_ELSEIF || kind == KEYWORD_ELSE || kind == KEYWORD_ENDIF;
+    bool branchControl = kind >= KEYWORD_IF && kind <= KEYWORD_ENDIF;
     if (!ifLevels_.empty() && ifLevels_.back() != 1 && !branchControl) return;
     ++cursor_;
     switch (kind) {
@@ -159,15 +169,15 @@ void ScriptEngine::ExecuteStatement() {
     case KEYWORD_RETURN: returnFlag_ = true; return;
     default:
         --cursor_;
-        Evaluate(false);
+        EvaluateHere(false);
         return;
     }
 }
 
-bool ScriptEngine::ReadCondition(bool elseif) {
+[[gnu::always_inline]] inline bool ScriptEngine::ReadCondition(bool elseif) {
     const wchar_t* badSyntax = elseif ? L"elseif 文の記述が不正です。" : L"if 文の記述が不正です。";
     if (TakeTokenKind() != SEP_OPEN_PAREN) throw ScriptException(badSyntax);
-    bool condition = Evaluate(true)->ToBool();
+    bool condition = EvaluateHere(true)->ToBool();
     if (TakeTokenKind() != SEP_CLOSE_PAREN)
         throw ScriptException(elseif ? L"elseif 文が')'で閉じられていません。" : L"if 文が')'で閉じられていません。");
     if (CurrentTokenKind() != INVALID) throw ScriptException(badSyntax);
@@ -204,7 +214,7 @@ void ScriptEngine::DeclareVariables(int type) {
         if (variable == nullptr) variable = variables_.Declare(name.text, type);
         int next = TakeTokenKind();
         if (next == OP_ASSIGN) {
-            variable->Assign(*this, *Evaluate(true));
+            variable->Assign(*this, *EvaluateHere(true));
             next = TakeTokenKind();
         }
         if (next == SEP_COMMA) continue;
@@ -216,11 +226,28 @@ void ScriptEngine::DeclareVariables(int type) {
 // ---- Expressions ----
 
 Value* ScriptEngine::Evaluate(bool stopAtComma) {
+    if (statement_ != nullptr) {
+        if (ListCode* code = statement_->Code()) {
+            if (!code->Matches(*statement_)) {
+                statement_->KeepCode(std::make_unique<ListCode>(*statement_));
+                code = statement_->Code();
+            }
+            if (const ExpressionCode* expression = code->Expression(*statement_, cursor_, stopAtComma))
+                return ExpressionRunner::Run(*this, *statement_, *expression, stopAtComma);
+        }
+    }
+    Value* const bottom = &EmptyValue;
+    return EvaluateTokens(stopAtComma, NoTokens, nullptr, 0, &bottom, 1);
+}
+
+Value* ScriptEngine::EvaluateTokens(bool stopAtComma, const TokenList& tokens, const std::uint32_t* waiting,
+                                    std::size_t waitingCount, Value* const* values, std::size_t valueCount) {
     StackMark<std::vector<const Token*>> operatorMark(operators_);
     StackMark<std::vector<Value*>> valueMark(values_);
     const std::size_t valueBase = values_.size();
     operators_.push_back(&OperatorSentinel);
-    values_.push_back(&EmptyValue);
+    for (std::size_t i = 0; i < waitingCount; ++i) operators_.push_back(&tokens[waiting[i]]);
+    values_.insert(values_.end(), values, values + valueCount);
 
     for (;;) {
         const Token& token = CurrentToken();
@@ -254,12 +281,12 @@ Value* ScriptEngine::Evaluate(bool stopAtComma) {
         const int top = operators_.back()->kind;
         if (PriorityOf(top).stack == input) {
             if (top == SEP_OPEN_PAREN) {
-                if (kind != SEP_CLOSE_PAREN) throw ScriptException(L" ')' が閉じられていません。");
+                if (kind != SEP_CLOSE_PAREN) throw ScriptException(OpenParenthesisMessage);
                 operators_.pop_back();
                 continue;
             }
             if (top == SEP_OPEN_BRACKET) {
-                if (kind != SEP_CLOSE_BRACKET) throw ScriptException(L" ']' が閉じられていません。");
+                if (kind != SEP_CLOSE_BRACKET) throw ScriptException(OpenBracketMessage);
                 operators_.pop_back();
                 continue;
             }
@@ -314,14 +341,9 @@ Value* ScriptEngine::RecordReference(const Token& token) {
 }
 
 Value* ScriptEngine::VariableValue(const Token& token) {
-    VariableCacheEntry& cached =
-        variableCache_[(reinterpret_cast<std::uintptr_t>(&token) / sizeof(Token)) % VariableCacheSize];
-    if (cached.token == &token && cached.generation == variables_.Generation() && SameName(cached.entry->first, token.text))
-        return cached.entry->second.get();
-    const auto* entry = variables_.FindEntry(token.text);
-    if (entry == nullptr) RaiseMissingVariable(token.text);
-    cached = {&token, entry, variables_.Generation()};
-    return entry->second.get();
+    Value* value = variables_.Find(token.text);
+    if (value == nullptr) RaiseMissingVariable(token.text);
+    return value;
 }
 
 Value* ScriptEngine::EvaluateSetting(const TokenList& tokens, bool stopAtComma) {
@@ -362,26 +384,20 @@ Value* ScriptEngine::LookUpScopeMember(ParamScope* scope) {
     }
 }
 
-const std::pair<const std::wstring, BuiltinFunction>* ScriptEngine::FindCall(const Token& name) {
-    BuiltinCacheEntry& cached = builtinCache_[(reinterpret_cast<std::uintptr_t>(&name) / sizeof(Token)) % BuiltinCacheSize];
-    if (cached.token == &name && SameName(cached.entry->first, name.text)) return cached.entry;
-    auto found = FindBuiltin(name.text);
-    if (found == Builtins().end()) return nullptr;
-    cached = {&name, &*found};
-    return cached.entry;
-}
-
 Value* ScriptEngine::CallBuiltin() {
     const Token& nameToken = CurrentToken();
-    const std::wstring& name = nameToken.text;
     cursor_ += 2;
-    const auto* found = FindCall(nameToken);
-    if (found == nullptr) throw ScriptException(L"存在しない命令" + name + L"が呼び出されています。");
+    auto found = FindBuiltin(nameToken.text);
+    if (found == Builtins().end()) RaiseUnknownBuiltin(nameToken.text);
+    return CallHandler(nameToken.text, *found);
+}
+
+Value* ScriptEngine::CallHandler(const std::wstring& name, const BuiltinTable::value_type& entry) {
     if (callDepth_ >= MaxCallDepth) throw ScriptException(CapacityExceededMessage);
     Value* result;
     {
         CallLevel level(callDepth_);
-        result = found->second(*this);
+        result = entry.second(*this);
     }
     if (TakeTokenKind() != SEP_CLOSE_PAREN)
         throw ScriptException(L"呼び出された命令" + name + L"が')'で閉じられていません。");

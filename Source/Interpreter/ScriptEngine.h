@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,7 +45,10 @@ public:
 
     // The current statement and the cursor into it.
     const TokenList* Statement() const { return statement_; }
-    void SetStatement(const TokenList* statement) { statement_ = statement; }
+    void SetStatement(const TokenList* statement) {
+        statement_ = statement;
+        if (statement != nullptr && statement->Code() == nullptr) KeepCodeOf(*statement);
+    }
     std::size_t Cursor() const { return cursor_; }
     void SetCursor(std::size_t cursor) { cursor_ = cursor; }
     const Token& CurrentToken() const { return TokenAt(cursor_); }
@@ -54,7 +58,8 @@ public:
 
     // Pooled, read-only values of the current statement.
     NumValue* MakeNumValue(double value) { return numbers_.Make(value); }
-    StrValue* MakeStrValue(std::wstring text) { return texts_.Make(std::move(text)); }
+    StrValue* MakeStrValue(const std::wstring& text) { return texts_.Make(text); }
+    StrValue* MakeStrValue(std::wstring&& text) { return texts_.Make(std::move(text)); }
     BoolValue* MakeBoolValue(bool value) { return booleans_.Make(value); }
     FuncObjectValue* MakeFuncObjectValue(const Script::ScriptRecord* record) { return records_.Make(record); }
     void ResetValuePools();
@@ -99,21 +104,7 @@ public:
 
 private:
     class EntryGuard;
-    // Variable reads by token, so that a statement run again finds its
-    // variables without searching the table; checked by name and table
-    // generation before use.
-    struct VariableCacheEntry {
-        const Token* token = nullptr;
-        const std::pair<const std::wstring, std::unique_ptr<Value>>* entry = nullptr;
-        unsigned generation = 0;
-    };
-    static constexpr std::size_t VariableCacheSize = 64;
-    // Calls by token in the same way; table entries never move or go.
-    struct BuiltinCacheEntry {
-        const Token* token = nullptr;
-        const std::pair<const std::wstring, BuiltinFunction>* entry = nullptr;
-    };
-    static constexpr std::size_t BuiltinCacheSize = 64;
+    friend class ExpressionRunner;
 
     struct ScopePush {
         ParamScope* previous;
@@ -124,11 +115,26 @@ private:
     const Token& TokenAt(std::size_t index) const {
         return statement_ != nullptr && index < statement_->size() ? (*statement_)[index] : InvalidToken;
     }
-    void BeginStatement(const TokenList& tokens);
+    void BeginStatement(const TokenList& tokens) {
+        SetStatement(&tokens);
+        ResetValuePools();
+        cursor_ = 0;
+    }
+    // A list made the current statement a second time keeps code for its
+    // expressions from then on.
+    void KeepCodeOf(const TokenList& tokens);
+    // Evaluates token by token from the cursor, with these operators
+    // (tokens of the statement) and values already waiting on the stacks.
+    Value* EvaluateTokens(bool stopAtComma, const TokenList& tokens, const std::uint32_t* waiting,
+                          std::size_t waitingCount, Value* const* values, std::size_t valueCount);
     void ApplyTopOperator(std::size_t valueBase);
     Value* RecordReference(const Token& token);
     Value* VariableValue(const Token& token);
-    const std::pair<const std::wstring, BuiltinFunction>* FindCall(const Token& name);
+    // The call of a built-in found in the table, with the cursor on its
+    // first argument.
+    Value* CallHandler(const std::wstring& name, const BuiltinTable::value_type& entry);
+    Value* EvaluateHere(bool stopAtComma);
+    void ExecuteHere();
     bool ReadCondition(bool elseif);
     void ExecuteIf();
     void ExecuteElseIf();
@@ -152,8 +158,6 @@ private:
     std::vector<const Token*> operators_;
     std::vector<Value*> values_;
     std::vector<ScopePush> pushes_;
-    VariableCacheEntry variableCache_[VariableCacheSize];
-    BuiltinCacheEntry builtinCache_[BuiltinCacheSize];
     int callDepth_ = 0;
 };
 

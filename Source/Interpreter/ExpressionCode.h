@@ -1,0 +1,80 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Source/Interpreter/BuiltinTable.h"
+#include "Source/Interpreter/TokenList.h"
+
+namespace Vorn::Interpreter {
+
+class Value;
+
+// One expression of a token list worked out once: the operands it reads and
+// the operators it applies, in the order the evaluator reads and applies
+// them from the tokens, so that evaluating it again needs neither the
+// operator stack nor the priority table. Where a built-in call or a member
+// access ends is only expected; when it ends elsewhere the evaluation goes
+// on token by token with the operators that were waiting.
+class ExpressionCode {
+public:
+    enum class Action : std::uint8_t {
+        Number,       // a new number: number
+        String,       // a new text: the token's text
+        True,
+        False,
+        Record,       // a record reference: the token's record
+        Variable,     // the variable the token names
+        Parameter,    // the parameter the token names, or nothing
+        Member,       // a scope member from the name at token; next: the token after it
+        Call,         // a built-in call of the name at token; next: the token after its ")"
+        Unary,        // operator token applied to one value
+        Binary,       // operator token applied to two values
+        BinaryNumber, // operator token applied to the last value and a new number
+        Comma,        // "," at token: the right value
+        Conditional,  // "?" at token: one of the last two values
+        OpenBracket,  // the expression ends while "(" (next 0) or "[" (next 1) is open
+        End,          // the expression ends; next: the token that ended it
+    };
+
+    static constexpr std::uint32_t Nowhere = 0xFFFFFFFFu;
+
+    struct Step {
+        Action action;
+        std::uint8_t op = 0;        // the operator's kind, for Unary and Binary
+        std::uint32_t token = 0;    // the token read or applied
+        std::uint32_t next = 0;
+        std::uint32_t pending = 0;  // Member, Call: the operators waiting, in Waiting
+        double number = 0.0;
+        // What the last evaluation found, checked before use.
+        mutable Value* variable = nullptr;
+        mutable unsigned generation = 0;
+        mutable const BuiltinTable::value_type* builtin = nullptr;
+    };
+
+    // Null when the expression cannot be worked out ahead (values too deep
+    // for the evaluator's own stack, or a token of no known kind).
+    static std::unique_ptr<ExpressionCode> Make(const TokenList& tokens, std::size_t start, bool stopAtComma);
+
+    const Step* Steps() const { return steps_.data(); }
+    // The most values the expression can hold at once, its bottom included.
+    int Depth() const { return depth_; }
+    // The tokens of the operators waiting at a step, from the bottom.
+    const std::uint32_t* Waiting(const Step& step) const { return waiting_.data() + step.pending + 1; }
+    std::uint32_t WaitingCount(const Step& step) const { return waiting_[step.pending]; }
+
+    // The deepest expression worked out ahead.
+    static constexpr int MaxDepth = 32;
+
+private:
+    Step& Add(Action action, std::size_t token);
+    bool Walk(const TokenList& tokens, std::size_t start, bool stopAtComma);
+    void JoinNumbers();
+
+    std::vector<Step> steps_;
+    std::vector<std::uint32_t> waiting_;
+    int depth_ = 1;
+};
+
+}  // namespace Vorn::Interpreter

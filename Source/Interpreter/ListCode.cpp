@@ -1,0 +1,23 @@
+#include "Source/Interpreter/ListCode.h"
+
+namespace Vorn::Interpreter {
+
+const ExpressionCode ListCode::TokenByToken;
+
+ListCode::ListCode(const TokenList& tokens) : data_(tokens.data()), size_(tokens.size()) {}
+
+const ExpressionCode* ListCode::Make(const TokenList& tokens, std::size_t slot) {
+    // Expressions start within the list or just past its end.
+    if (slot >= (size_ + 1) * 2) return nullptr;
+    if (slots_.empty()) slots_.resize((size_ + 1) * 2);
+    std::unique_ptr<ExpressionCode> code = ExpressionCode::Make(tokens, slot / 2, slot % 2 != 0);
+    if (!code) {
+        slots_[slot] = &TokenByToken;
+        return nullptr;
+    }
+    slots_[slot] = code.get();
+    codes_.push_back(std::move(code));
+    return slots_[slot];
+}
+
+}  // namespace Vorn::Interpreter
