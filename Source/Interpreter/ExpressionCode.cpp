@@ -37,6 +37,8 @@ std::unique_ptr<ExpressionCode> ExpressionCode::Make(const TokenList& tokens, st
     auto code = std::make_unique<ExpressionCode>();
     if (!code->Walk(tokens, start, stopAtComma) || code->depth_ > MaxDepth) return nullptr;
     code->JoinNumbers();
+    code->MarkUnseenOperands();
+    code->stepCount_ = code->steps_.size() - (code->EndsAt() != Nowhere ? 1 : 0);
     return code;
 }
 
@@ -72,6 +74,7 @@ bool ExpressionCode::Walk(const TokenList& tokens, std::size_t start, bool stopA
                 continue;
             }
             const bool call = following == SEP_OPEN_PAREN;
+            straight_ = false;
             Step& step = Add(call ? Action::Call : Action::Member, t);
             step.pending = static_cast<std::uint32_t>(waiting_.size());
             waiting_.push_back(static_cast<std::uint32_t>(operators.size() - 1));
@@ -137,7 +140,8 @@ bool ExpressionCode::Walk(const TokenList& tokens, std::size_t start, bool stopA
 
 // A number read just before an operator is that operator's right operand:
 // one step makes it and applies the operator, so that two numbers need not
-// pass through the value stack.
+// pass through the value stack; a variable read just before that is the
+// left operand, and joins the same step.
 void ExpressionCode::JoinNumbers() {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < steps_.size(); ++i) {
@@ -145,6 +149,11 @@ void ExpressionCode::JoinNumbers() {
             Step joined = steps_[i + 1];
             joined.action = Action::BinaryNumber;
             joined.number = steps_[i].number;
+            if (kept > 0 && steps_[kept - 1].action == Action::Variable) {
+                joined.action = Action::VariableNumber;
+                joined.operand = steps_[kept - 1].token;
+                --kept;
+            }
             steps_[kept++] = joined;
             ++i;
             continue;
@@ -152,6 +161,58 @@ void ExpressionCode::JoinNumbers() {
         steps_[kept++] = steps_[i];
     }
     steps_.resize(kept);
+}
+
+// Follows which value each place of the value stack holds. A literal and a
+// sum are new values that only the operator taking them sees; variables and
+// what calls and member accesses give may be seen elsewhere. A parameter
+// may give no value at all, which leaves the places unknown.
+void ExpressionCode::MarkUnseenOperands() {
+    for (const Step& step : steps_)
+        if (step.action == Action::Parameter) return;
+    std::vector<bool> made;  // the value stack above its bottom
+    for (Step& step : steps_) {
+        switch (step.action) {
+        case Action::Number:
+        case Action::String:
+        case Action::True:
+        case Action::False: made.push_back(true); break;
+        case Action::Variable:
+        case Action::Record:
+        case Action::Member:
+        case Action::Call: made.push_back(false); break;
+        case Action::VariableNumber: made.push_back(step.op == OP_ADD); break;
+        case Action::Unary:
+            if (made.empty()) return;
+            made.back() = false;
+            break;
+        case Action::BinaryNumber:
+            if (made.empty()) return;
+            step.leftUnseen = step.op == OP_ADD && made.back();
+            made.back() = step.op == OP_ADD;
+            break;
+        case Action::Binary:
+            if (made.size() < 2) return;
+            made.pop_back();
+            step.leftUnseen = step.op == OP_ADD && made.back();
+            made.back() = step.op == OP_ADD;
+            break;
+        case Action::Comma: {
+            if (made.size() < 2) return;
+            const bool right = made.back();
+            made.pop_back();
+            made.back() = right;
+            break;
+        }
+        case Action::Conditional:
+            if (made.size() < 3) return;
+            made.pop_back();
+            made.pop_back();
+            made.back() = false;
+            break;
+        default: return;
+        }
+    }
 }
 
 }  // namespace Vorn::Interpreter

@@ -32,6 +32,7 @@ public:
         Unary,        // operator token applied to one value
         Binary,       // operator token applied to two values
         BinaryNumber, // operator token applied to the last value and a new number
+        VariableNumber,  // operator token applied to the variable at operand and a new number
         Comma,        // "," at token: the right value
         Conditional,  // "?" at token: one of the last two values
         OpenBracket,  // the expression ends while "(" (next 0) or "[" (next 1) is open
@@ -43,7 +44,11 @@ public:
     struct Step {
         Action action;
         std::uint8_t op = 0;        // the operator's kind, for Unary and Binary
+        // Binary, BinaryNumber with "+": the left operand is a value this
+        // expression made, which nothing sees after this operator.
+        bool leftUnseen = false;
         std::uint32_t token = 0;    // the token read or applied
+        std::uint32_t operand = 0;  // VariableNumber: the variable's token
         std::uint32_t next = 0;
         std::uint32_t pending = 0;  // Member, Call: the operators waiting, in Waiting
         double number = 0.0;
@@ -58,6 +63,15 @@ public:
     static std::unique_ptr<ExpressionCode> Make(const TokenList& tokens, std::size_t start, bool stopAtComma);
 
     const Step* Steps() const { return steps_.data(); }
+    // The steps before the End, if the expression has one.
+    std::size_t StepCount() const { return stepCount_; }
+    // Whether every step is known to end where the code expects: no call and
+    // no member access, so the evaluation never goes on token by token.
+    bool Straight() const { return straight_; }
+    // The token a straight expression ends at; Nowhere when it raises there.
+    std::uint32_t EndsAt() const {
+        return !steps_.empty() && steps_.back().action == Action::End ? steps_.back().next : Nowhere;
+    }
     // The most values the expression can hold at once, its bottom included.
     int Depth() const { return depth_; }
     // The tokens of the operators waiting at a step, from the bottom.
@@ -71,10 +85,13 @@ private:
     Step& Add(Action action, std::size_t token);
     bool Walk(const TokenList& tokens, std::size_t start, bool stopAtComma);
     void JoinNumbers();
+    void MarkUnseenOperands();
 
     std::vector<Step> steps_;
     std::vector<std::uint32_t> waiting_;
+    std::size_t stepCount_ = 0;
     int depth_ = 1;
+    bool straight_ = true;
 };
 
 }  // namespace Vorn::Interpreter

@@ -3,6 +3,7 @@
 #include "Source/Interpreter/NumValue.h"
 #include "Source/Interpreter/ScriptEngine.h"
 #include "Source/Interpreter/ScriptException.h"
+#include "Source/Interpreter/StrValue.h"
 #include "Source/Interpreter/ValueMessages.h"
 
 namespace Vorn::Interpreter {
@@ -10,18 +11,20 @@ namespace Vorn::Interpreter {
 namespace {
 using Action = ExpressionCode::Action;
 using Step = ExpressionCode::Step;
-
-// An operator on two numbers, without the calls of the value family.
-[[gnu::always_inline]] inline Value* Numbers(ScriptEngine& engine, NumValue& left, int op, double right) {
-    const NumValue::Outcome outcome = left.Operate(op, NumberOperand{right});
-    if (outcome.kind == NumValue::Outcome::Number) return engine.MakeNumValue(outcome.number);
-    if (outcome.kind == NumValue::Outcome::Truth) return engine.MakeBoolValue(outcome.number != 0.0);
-    return &left;
-}
 }  // namespace
 
-Value* ExpressionRunner::Run(ScriptEngine& engine, const TokenList& tokens, const ExpressionCode& code,
-                             bool stopAtComma) {
+// "+" with a text on the left. A left operand that nothing else sees takes
+// the sum itself; the value the sum would have been is only counted.
+[[gnu::always_inline]] inline Value* ExpressionRunner::Join(ScriptEngine& engine, StrValue& left, const Value& right,
+                                                            bool leftUnseen) {
+    if (!leftUnseen) return left.Join(engine, right);
+    engine.texts_.MakeUnused(std::wstring());
+    left.AppendPooled(right);
+    return &left;
+}
+
+Value* ExpressionRunner::RunSteps(ScriptEngine& engine, const TokenList& tokens, const ExpressionCode& code,
+                                  bool stopAtComma) {
     Value* stack[ExpressionCode::MaxDepth];
     std::size_t size = 0;
     stack[size++] = &EmptyValue;
@@ -33,17 +36,7 @@ Value* ExpressionRunner::Run(ScriptEngine& engine, const TokenList& tokens, cons
         case Action::True: stack[size++] = engine.MakeBoolValue(true); break;
         case Action::False: stack[size++] = engine.MakeBoolValue(false); break;
         case Action::Record: stack[size++] = engine.RecordReference(tokens[step->token]); break;
-        case Action::Variable: {
-            // The list's tokens cannot change under its code, so only a
-            // cleared or another table makes the variable be looked up again.
-            const unsigned generation = engine.variables_.Generation();
-            if (step->generation != generation) {
-                step->variable = engine.VariableValue(tokens[step->token]);
-                step->generation = generation;
-            }
-            stack[size++] = step->variable;
-            break;
-        }
+        case Action::Variable: stack[size++] = Variable(engine, tokens[step->token], *step); break;
         case Action::Parameter:
             if (Value* parameter = engine.LookUpParameter(tokens[step->token].text)) stack[size++] = parameter;
             break;
@@ -78,10 +71,13 @@ Value* ExpressionRunner::Run(ScriptEngine& engine, const TokenList& tokens, cons
             Value*& left = stack[size - 1];
             if (left->TypeId() == NumberType && right->TypeId() == NumberType)
                 left = Numbers(engine, *static_cast<NumValue*>(left), step->op, static_cast<NumValue*>(right)->Get());
+            else if (step->op == OP_ADD && left->TypeId() == StringType)
+                left = Join(engine, *static_cast<StrValue*>(left), *right, step->leftUnseen);
             else
                 left = left->BinaryOperation(engine, tokens[step->token], *right);
             break;
         }
+        case Action::VariableNumber: stack[size++] = VariableNumber(engine, tokens, *step); break;
         case Action::BinaryNumber: {
             Value*& left = stack[size - 1];
             if (left->TypeId() == NumberType) {
@@ -90,7 +86,10 @@ Value* ExpressionRunner::Run(ScriptEngine& engine, const TokenList& tokens, cons
                 left = Numbers(engine, *static_cast<NumValue*>(left), step->op, step->number);
             } else {
                 NumValue* right = engine.MakeNumValue(step->number);
-                left = left->BinaryOperation(engine, tokens[step->token], *right);
+                if (step->op == OP_ADD && left->TypeId() == StringType)
+                    left = Join(engine, *static_cast<StrValue*>(left), *right, step->leftUnseen);
+                else
+                    left = left->BinaryOperation(engine, tokens[step->token], *right);
             }
             break;
         }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <memory>
+#include <iterator>
 #include <vector>
 
 #include "Source/Interpreter/ExpressionCode.h"
@@ -24,19 +25,35 @@ public:
         return Make(tokens, slot);
     }
 
+    // For a list "if" or "elseif", "(", a condition and ")": the condition's
+    // code, when it is straight (the evaluation ends where the code says, so
+    // the brackets around it need no reading). Null otherwise.
+    const ExpressionCode* Condition(const TokenList& tokens) {
+        if (!conditionKnown_) FindCondition(tokens);
+        return condition_;
+    }
+
     // Whether the list still has the storage and length it was made for.
-    bool Matches(const TokenList& tokens) const { return tokens.data() == data_ && tokens.size() == size_; }
+    bool Matches(const TokenList& tokens) const {
+        return tokens.data() == data_ && std::to_address(tokens.cend()) == end_;
+    }
+    // Where the cursor is left once the condition and its ")" are read.
+    std::size_t AfterCondition() const { return size_; }
 
 private:
     const ExpressionCode* Make(const TokenList& tokens, std::size_t slot);
+    void FindCondition(const TokenList& tokens);
 
     // Marks the slot of an expression that has no code.
     static const ExpressionCode TokenByToken;
 
     const Token* data_;
+    const Token* end_;
     std::size_t size_;
     std::vector<const ExpressionCode*> slots_;
     std::vector<std::unique_ptr<ExpressionCode>> codes_;
+    const ExpressionCode* condition_ = nullptr;
+    bool conditionKnown_ = false;
 };
 
 }  // namespace Vorn::Interpreter

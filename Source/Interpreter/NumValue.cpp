@@ -1,5 +1,7 @@
 #include "Source/Interpreter/NumValue.h"
 
+#include "Source/Interpreter/NumValueOperators.h"
+
 #include "Framework/Text/Text.h"
 #include "Source/Interpreter/ScriptEngine.h"
 #include "Source/Interpreter/ScriptException.h"
@@ -11,16 +13,14 @@ namespace Vorn::Interpreter {
 int NumValue::ToInt() const { return Truncate(value_); }
 double NumValue::ToNumber() const { return value_; }
 std::wstring NumValue::ToString() const { return Marl::Text::IntToString(ToInt()); }
-void NumValue::AppendText(std::wstring& text) const { Marl::Text::AppendInt(text, ToInt()); }
+void NumValue::AppendText(std::wstring& text) const { Marl::Text::AppendInt(text, Truncate(value_)); }
 bool NumValue::ToBool() const { return value_ != 0.0; }  // NaN is true
 
 Value* NumValue::BinaryOperation(ScriptEngine& engine, const Token& op, Value& right) {
-    Outcome outcome = Operate(op.kind, ValueOperand{right});
-    switch (outcome.kind) {
-    case Outcome::Number: return engine.MakeNumValue(outcome.number);
-    case Outcome::Truth: return engine.MakeBoolValue(outcome.number != 0.0);
-    default: return this;
-    }
+    const Outcome outcome = Operate(op.kind, ValueOperand{right});
+    if (outcome.kind == Outcome::Number) return engine.MakeNumValue(outcome.number);
+    if (outcome.kind == Outcome::Truth) return engine.MakeBoolValue(outcome.number != 0.0);
+    return this;
 }
 
 Value* NumValue::UnaryOperation(ScriptEngine& engine, const Token& op) {

@@ -33,6 +33,11 @@ private:
 // none are waiting.
 const TokenList NoTokens;
 
+// ToBool, without the call for a truth value.
+inline bool Truth(const Value& value) {
+    return value.TypeId() == BoolType ? static_cast<const BoolValue&>(value).Get() : value.ToBool();
+}
+
 // Counts one level of built-in calls for as long as the call runs.
 class CallLevel {
 public:
@@ -44,60 +49,74 @@ private:
 };
 }  // namespace
 
-// An evaluation entry point. When a built-in handler is running, the engine
-// is in the middle of a statement: its statement, cursor, if-levels, return
-// flag and values are kept and given back, and the nested evaluation only
-// resets the pools down to what the interrupted statement had made.
+// An evaluation entry point inside a running built-in: the engine is in the
+// middle of a statement, whose statement, cursor, if-levels, return flag and
+// values are kept and given back; the nested evaluation only resets the
+// pools down to what the interrupted statement had made.
 class ScriptEngine::EntryGuard {
 public:
-    explicit EntryGuard(ScriptEngine& engine) : engine_(engine), nested_(engine.callDepth_ > 0) {
-        if (!nested_) {
-            SetBases(0, 0, 0, 0);
-            return;
-        }
-        statement_ = engine.statement_;
-        cursor_ = engine.cursor_;
-        returnFlag_ = engine.returnFlag_;
-        ifLevels_.swap(engine.ifLevels_);
+    explicit EntryGuard(ScriptEngine& engine)
+        : engine_(engine),
+          statement_(engine.statement_),
+          code_(engine.code_),
+          codeFound_(engine.codeFound_),
+          cursor_(engine.cursor_),
+          returnFlag_(engine.returnFlag_) {
+        ifLevels_.Swap(engine.ifLevels_);
         bases_[0] = engine.numbers_.Base();
         bases_[1] = engine.texts_.Base();
         bases_[2] = engine.booleans_.Base();
         bases_[3] = engine.records_.Base();
-        SetBases(engine.numbers_.Size(), engine.texts_.Size(), engine.booleans_.Size(), engine.records_.Size());
+        engine.SetPoolBases(engine.numbers_.Size(), engine.texts_.Size(), engine.booleans_.Size(),
+                            engine.records_.Size());
         engine.returnFlag_ = false;
     }
 
     ~EntryGuard() {
-        if (!nested_) return;
         engine_.statement_ = statement_;
+        engine_.code_ = code_;
+        engine_.codeFound_ = codeFound_;
         engine_.cursor_ = cursor_;
         engine_.returnFlag_ = returnFlag_;
-        engine_.ifLevels_.swap(ifLevels_);
+        engine_.ifLevels_.Swap(ifLevels_);
         // The nested result stays above the bases until the outer statement
         // ends, so the built-in can still read it.
-        SetBases(bases_[0], bases_[1], bases_[2], bases_[3]);
+        engine_.SetPoolBases(bases_[0], bases_[1], bases_[2], bases_[3]);
     }
 
 private:
-    void SetBases(std::size_t n, std::size_t s, std::size_t b, std::size_t r) {
-        engine_.numbers_.SetBase(n);
-        engine_.texts_.SetBase(s);
-        engine_.booleans_.SetBase(b);
-        engine_.records_.SetBase(r);
-    }
-
     ScriptEngine& engine_;
-    bool nested_;
-    const TokenList* statement_ = nullptr;
-    std::size_t cursor_ = 0;
-    bool returnFlag_ = false;
-    std::vector<int> ifLevels_;
+    const TokenList* statement_;
+    ListCode* code_;
+    bool codeFound_;
+    std::size_t cursor_;
+    bool returnFlag_;
+    IfLevelStack ifLevels_;
     std::size_t bases_[4] = {};
 };
 
+// Runs an evaluation entry point's work; outside a built-in nothing needs
+// keeping and the pools start from nothing.
+template <typename Work>
+[[gnu::always_inline]] inline auto ScriptEngine::Enter(Work work) {
+    if (callDepth_ > 0) {
+        EntryGuard entry(*this);
+        return work();
+    }
+    SetPoolBases(0, 0, 0, 0);
+    return work();
+}
+
+void ScriptEngine::SetPoolBases(std::size_t numbers, std::size_t texts, std::size_t booleans, std::size_t records) {
+    numbers_.SetBase(numbers);
+    texts_.SetBase(texts);
+    booleans_.SetBase(booleans);
+    records_.SetBase(records);
+}
+
 ScriptEngine::ScriptEngine(std::size_t poolCapacity)
     : numbers_(poolCapacity), texts_(poolCapacity), booleans_(poolCapacity), records_(poolCapacity) {
-    ifLevels_.reserve(16);
+    ifLevels_.Reserve(16);
     operators_.reserve(64);
     values_.reserve(64);
     pushes_.reserve(16);
@@ -112,11 +131,14 @@ void ScriptEngine::ResetValuePools() {
     records_.Reset();
 }
 
-void ScriptEngine::KeepCodeOf(const TokenList& tokens) {
-    if (tokens.EvaluatedBefore())
-        tokens.KeepCode(std::make_unique<ListCode>(tokens));
-    else
+ListCode* ScriptEngine::NewCodeOf(const TokenList& tokens) {
+    // A list changed behind its code (through its plain vector) is taken as new.
+    if (tokens.Code() == nullptr && !tokens.EvaluatedBefore()) {
         tokens.MarkEvaluated();
+        return nullptr;
+    }
+    tokens.KeepCode(std::make_unique<ListCode>(tokens));
+    return tokens.Code();
 }
 
 // ---- Statements ----
@@ -124,7 +146,7 @@ void ScriptEngine::KeepCodeOf(const TokenList& tokens) {
 // The evaluation of an expression of the current statement, through its
 // code when the statement has some.
 [[gnu::always_inline]] inline Value* ScriptEngine::EvaluateHere(bool stopAtComma) {
-    if (ListCode* code = statement_->Code(); code != nullptr && code->Matches(*statement_)) {
+    if (ListCode* code = CurrentCode()) {
         if (const ExpressionCode* expression = code->Expression(*statement_, cursor_, stopAtComma))
             return ExpressionRunner::Run(*this, *statement_, *expression, stopAtComma);
     }
@@ -132,25 +154,34 @@ void ScriptEngine::KeepCodeOf(const TokenList& tokens) {
 }
 
 void ScriptEngine::RunStatements(const std::vector<TokenList>& statements) {
-    EntryGuard entry(*this);
+    if (callDepth_ > 0) {
+        EntryGuard entry(*this);
+        RunList(statements);
+        return;
+    }
+    SetPoolBases(0, 0, 0, 0);
+    RunList(statements);
+}
+
+void ScriptEngine::RunList(const std::vector<TokenList>& statements) {
     // A run abandoned by an exception must not leave its levels to the next.
-    ifLevels_.clear();
+    ifLevels_.Clear();
     returnFlag_ = false;
     for (const TokenList& statement : statements) {
         BeginStatement(statement);
-        ExecuteHere();
+        ExecuteHere(statement.empty() ? static_cast<int>(INVALID) : statement.front().kind);
         if (returnFlag_) break;
     }
     returnFlag_ = false;
-    ifLevels_.clear();
+    ifLevels_.Clear();
 }
 
-void ScriptEngine::ExecuteStatement() { ExecuteHere(); }
+void ScriptEngine::ExecuteStatement() { ExecuteHere(CurrentTokenKind()); }
 
-[[gnu::always_inline]] inline void ScriptEngine::ExecuteHere() {
-    int kind = CurrentTokenKind();
+// One statement from the cursor, whose token is of that kind.
+[[gnu::always_inline]] inline void ScriptEngine::ExecuteHere(int kind) {
     bool branchControl = kind >= KEYWORD_IF && kind <= KEYWORD_ENDIF;
-    if (!ifLevels_.empty() && ifLevels_.back() != 1 && !branchControl) return;
+    if (ifLevels_.Skipping() && !branchControl) return;
     ++cursor_;
     switch (kind) {
     case KEYWORD_NUMBER: DeclareVariables(NumberType); return;
@@ -159,12 +190,12 @@ void ScriptEngine::ExecuteStatement() { ExecuteHere(); }
     case KEYWORD_IF: ExecuteIf(); return;
     case KEYWORD_ELSEIF: ExecuteElseIf(); return;
     case KEYWORD_ELSE:
-        if (ifLevels_.empty()) throw ScriptException(L"'else' に対応する 'if' が必要です。");
-        ifLevels_.back() = ifLevels_.back() == 0 ? 1 : 2;
+        if (ifLevels_.Empty()) throw ScriptException(L"'else' に対応する 'if' が必要です。");
+        ifLevels_.SetTop(ifLevels_.Top() == 0 ? 1 : 2);
         return;
     case KEYWORD_ENDIF:
-        if (ifLevels_.empty()) throw ScriptException(L"'endif' に対応する 'if' が必要です。");
-        ifLevels_.pop_back();
+        if (ifLevels_.Empty()) throw ScriptException(L"'endif' に対応する 'if' が必要です。");
+        ifLevels_.Pop();
         return;
     case KEYWORD_RETURN: returnFlag_ = true; return;
     default:
@@ -175,6 +206,14 @@ void ScriptEngine::ExecuteStatement() { ExecuteHere(); }
 }
 
 [[gnu::always_inline]] inline bool ScriptEngine::ReadCondition(bool elseif) {
+    if (ListCode* code = CurrentCode()) {
+        if (const ExpressionCode* condition = code->Condition(*statement_)) {
+            cursor_ = 2;
+            Value* value = ExpressionRunner::Run(*this, *statement_, *condition, true);
+            cursor_ = code->AfterCondition();
+            return Truth(*value);
+        }
+    }
     const wchar_t* badSyntax = elseif ? L"elseif 文の記述が不正です。" : L"if 文の記述が不正です。";
     if (TakeTokenKind() != SEP_OPEN_PAREN) throw ScriptException(badSyntax);
     bool condition = EvaluateHere(true)->ToBool();
@@ -185,21 +224,20 @@ void ScriptEngine::ExecuteStatement() { ExecuteHere(); }
 }
 
 void ScriptEngine::ExecuteIf() {
-    if (!ifLevels_.empty() && ifLevels_.back() != 1) {
-        ifLevels_.push_back(2);
+    if (ifLevels_.Skipping()) {
+        ifLevels_.Push(2);
         return;
     }
-    ifLevels_.push_back(0);
-    if (ReadCondition(false)) ifLevels_.back() = 1;
+    ifLevels_.Push(0);
+    if (ReadCondition(false)) ifLevels_.SetTop(1);
 }
 
 void ScriptEngine::ExecuteElseIf() {
-    if (ifLevels_.empty()) throw ScriptException(L"'elseif' に対応する 'if' が必要です。");
-    int& level = ifLevels_.back();
-    if (level == 0) {
-        if (ReadCondition(true)) ifLevels_.back() = 1;
+    if (ifLevels_.Empty()) throw ScriptException(L"'elseif' に対応する 'if' が必要です。");
+    if (ifLevels_.Top() == 0) {
+        if (ReadCondition(true)) ifLevels_.SetTop(1);
     } else {
-        level = 2;
+        ifLevels_.SetTop(2);
     }
 }
 
@@ -226,15 +264,9 @@ void ScriptEngine::DeclareVariables(int type) {
 // ---- Expressions ----
 
 Value* ScriptEngine::Evaluate(bool stopAtComma) {
-    if (statement_ != nullptr) {
-        if (ListCode* code = statement_->Code()) {
-            if (!code->Matches(*statement_)) {
-                statement_->KeepCode(std::make_unique<ListCode>(*statement_));
-                code = statement_->Code();
-            }
-            if (const ExpressionCode* expression = code->Expression(*statement_, cursor_, stopAtComma))
-                return ExpressionRunner::Run(*this, *statement_, *expression, stopAtComma);
-        }
+    if (ListCode* code = CurrentCode()) {
+        if (const ExpressionCode* expression = code->Expression(*statement_, cursor_, stopAtComma))
+            return ExpressionRunner::Run(*this, *statement_, *expression, stopAtComma);
     }
     Value* const bottom = &EmptyValue;
     return EvaluateTokens(stopAtComma, NoTokens, nullptr, 0, &bottom, 1);
@@ -347,9 +379,10 @@ Value* ScriptEngine::VariableValue(const Token& token) {
 }
 
 Value* ScriptEngine::EvaluateSetting(const TokenList& tokens, bool stopAtComma) {
-    EntryGuard entry(*this);
-    BeginStatement(tokens);
-    return Evaluate(stopAtComma);
+    return Enter([&] {
+        BeginStatement(tokens);
+        return EvaluateHere(stopAtComma);
+    });
 }
 
 Value* ScriptEngine::LookUpParameter(const std::wstring& name) {
@@ -404,47 +437,48 @@ Value* ScriptEngine::CallHandler(const std::wstring& name, const BuiltinTable::v
     return result != nullptr ? result : &EmptyValue;
 }
 
-void ScriptEngine::ExpectArgumentSeparator(std::wstring_view name) {
-    if (TakeTokenKind() != SEP_COMMA)
-        throw ScriptException(L"呼び出された命令" + std::wstring(name) + L"の記述が不正です。");
+void ScriptEngine::RaiseArgumentSyntax(std::wstring_view name) {
+    throw ScriptException(L"呼び出された命令" + std::wstring(name) + L"の記述が不正です。");
 }
 
 std::vector<std::wstring> ScriptEngine::EvaluateStringList(const TokenList& tokens) {
-    EntryGuard entry(*this);
-    BeginStatement(tokens);
-    std::vector<std::wstring> texts;
-    std::wstring text = Evaluate(true)->ToString();
-    while (!text.empty()) {
-        texts.push_back(std::move(text));
-        if (TakeTokenKind() != SEP_COMMA) break;
-        text = Evaluate(true)->ToString();
-    }
-    return texts;
+    return Enter([&] {
+        BeginStatement(tokens);
+        std::vector<std::wstring> texts;
+        std::wstring text = EvaluateHere(true)->ToString();
+        while (!text.empty()) {
+            texts.push_back(std::move(text));
+            if (TakeTokenKind() != SEP_COMMA) break;
+            text = EvaluateHere(true)->ToString();
+        }
+        return texts;
+    });
 }
 
 std::wstring ScriptEngine::PickWeightedFuncName(const TokenList& tokens) {
-    EntryGuard entry(*this);
-    BeginStatement(tokens);
-    // The candidates wait on the value stack above what is there now.
-    StackMark<std::vector<Value*>> mark(values_);
-    double total = 0.0;
-    do {
-        Value* value = Evaluate(true);
-        if (value->TypeId() == FuncObjectType) {
-            values_.push_back(value);
-            total += static_cast<FuncObjectValue*>(value)->Weight();
-        }
-    } while (TakeTokenKind() == SEP_COMMA);
+    return Enter([&] {
+        BeginStatement(tokens);
+        // The candidates wait on the value stack above what is there now.
+        StackMark<std::vector<Value*>> mark(values_);
+        double total = 0.0;
+        do {
+            Value* value = EvaluateHere(true);
+            if (value->TypeId() == FuncObjectType) {
+                values_.push_back(value);
+                total += static_cast<FuncObjectValue*>(value)->Weight();
+            }
+        } while (TakeTokenKind() == SEP_COMMA);
 
-    const double r = Marl::Numeric::RandomReal() * total;
-    double sum = 0.0;
-    for (std::size_t i = mark.Size(); i < values_.size(); ++i) {
-        const auto* candidate = static_cast<FuncObjectValue*>(values_[i]);
-        const double weight = candidate->Weight();
-        if (sum <= r && r < sum + weight) return candidate->ToString();
-        sum += weight;
-    }
-    return std::wstring();
+        const double r = Marl::Numeric::RandomReal() * total;
+        double sum = 0.0;
+        for (std::size_t i = mark.Size(); i < values_.size(); ++i) {
+            const auto* candidate = static_cast<FuncObjectValue*>(values_[i]);
+            const double weight = candidate->Weight();
+            if (sum <= r && r < sum + weight) return candidate->ToString();
+            sum += weight;
+        }
+        return std::wstring();
+    });
 }
 
 std::wstring PickWeightedFuncName(ScriptEngine& engine, const TokenList& tokens) {

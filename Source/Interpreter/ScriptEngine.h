@@ -10,6 +10,8 @@
 #include "Source/Interpreter/BoolValue.h"
 #include "Source/Interpreter/BuiltinTable.h"
 #include "Source/Interpreter/FuncObjectValue.h"
+#include "Source/Interpreter/IfLevelStack.h"
+#include "Source/Interpreter/ListCode.h"
 #include "Source/Interpreter/NumValue.h"
 #include "Source/Interpreter/ParamScope.h"
 #include "Source/Interpreter/StrValue.h"
@@ -47,7 +49,7 @@ public:
     const TokenList* Statement() const { return statement_; }
     void SetStatement(const TokenList* statement) {
         statement_ = statement;
-        if (statement != nullptr && statement->Code() == nullptr) KeepCodeOf(*statement);
+        codeFound_ = false;
     }
     std::size_t Cursor() const { return cursor_; }
     void SetCursor(std::size_t cursor) { cursor_ = cursor; }
@@ -57,10 +59,10 @@ public:
     int TakeTokenKind() { return TokenAt(cursor_++).kind; }
 
     // Pooled, read-only values of the current statement.
-    NumValue* MakeNumValue(double value) { return numbers_.Make(value); }
+    [[gnu::always_inline]] NumValue* MakeNumValue(double value) { return numbers_.Make(value); }
     StrValue* MakeStrValue(const std::wstring& text) { return texts_.Make(text); }
     StrValue* MakeStrValue(std::wstring&& text) { return texts_.Make(std::move(text)); }
-    BoolValue* MakeBoolValue(bool value) { return booleans_.Make(value); }
+    [[gnu::always_inline]] BoolValue* MakeBoolValue(bool value) { return booleans_.Make(value); }
     FuncObjectValue* MakeFuncObjectValue(const Script::ScriptRecord* record) { return records_.Make(record); }
     void ResetValuePools();
 
@@ -69,7 +71,7 @@ public:
     void ExecuteStatement();
     void DeclareVariables(int type);
     bool ReturnFlag() const { return returnFlag_; }
-    const std::vector<int>& IfLevels() const { return ifLevels_; }
+    const std::vector<int>& IfLevels() const { return ifLevels_.Levels(); }
 
     // Expressions and calls.
     Value* Evaluate(bool stopAtComma);
@@ -81,7 +83,14 @@ public:
     Value* LookUpScopeMember(ParamScope* scope);
     Value* CallBuiltin();
     // Takes the "," between two arguments of the built-in of that name.
-    void ExpectArgumentSeparator(std::wstring_view name);
+    void ExpectArgumentSeparator(std::wstring_view name) {
+        if (TakeTokenKind() != SEP_COMMA) RaiseArgumentSyntax(name);
+    }
+    // The same for a name as the handlers write it, measured only when the
+    // message needs it.
+    void ExpectArgumentSeparator(const wchar_t* name) {
+        if (TakeTokenKind() != SEP_COMMA) RaiseArgumentSyntax(name);
+    }
     std::vector<std::wstring> EvaluateStringList(const TokenList& tokens);
     std::wstring PickWeightedFuncName(const TokenList& tokens);
     TokenList CaptureArgumentTokens();
@@ -105,6 +114,9 @@ public:
 private:
     class EntryGuard;
     friend class ExpressionRunner;
+    template <typename Work>
+    auto Enter(Work work);
+    void SetPoolBases(std::size_t numbers, std::size_t texts, std::size_t booleans, std::size_t records);
 
     struct ScopePush {
         ParamScope* previous;
@@ -120,9 +132,24 @@ private:
         ResetValuePools();
         cursor_ = 0;
     }
-    // A list made the current statement a second time keeps code for its
-    // expressions from then on.
-    void KeepCodeOf(const TokenList& tokens);
+    // The code the list keeps; a list made the current statement a second
+    // time keeps code for its expressions from then on.
+    ListCode* CodeOf(const TokenList& tokens) {
+        ListCode* code = tokens.Code();
+        return code != nullptr && code->Matches(tokens) ? code : NewCodeOf(tokens);
+    }
+    ListCode* NewCodeOf(const TokenList& tokens);
+    // "呼び出された命令<name>の記述が不正です。"
+    [[noreturn]] static void RaiseArgumentSyntax(std::wstring_view name);
+    // The current statement's code, looked for on its first evaluation; null
+    // once the statement has changed.
+    ListCode* CurrentCode() {
+        if (!codeFound_) {
+            codeFound_ = true;
+            code_ = statement_ != nullptr ? CodeOf(*statement_) : nullptr;
+        }
+        return code_ != nullptr && statement_->Code() == code_ ? code_ : nullptr;
+    }
     // Evaluates token by token from the cursor, with these operators
     // (tokens of the statement) and values already waiting on the stacks.
     Value* EvaluateTokens(bool stopAtComma, const TokenList& tokens, const std::uint32_t* waiting,
@@ -133,15 +160,18 @@ private:
     // The call of a built-in found in the table, with the cursor on its
     // first argument.
     Value* CallHandler(const std::wstring& name, const BuiltinTable::value_type& entry);
+    void RunList(const std::vector<TokenList>& statements);
     Value* EvaluateHere(bool stopAtComma);
-    void ExecuteHere();
+    void ExecuteHere(int kind);
     bool ReadCondition(bool elseif);
     void ExecuteIf();
     void ExecuteElseIf();
 
     const TokenList* statement_ = nullptr;
+    ListCode* code_ = nullptr;
+    bool codeFound_ = false;
     std::size_t cursor_ = 0;
-    std::vector<int> ifLevels_;
+    IfLevelStack ifLevels_;
     bool returnFlag_ = false;
     ParamScope* scope_ = nullptr;
     ValuePool<NumValue> numbers_;

@@ -48,12 +48,7 @@ Value* StrValue::BinaryOperation(ScriptEngine& engine, const Token& op, Value& r
     switch (op.kind) {
     case OP_EQUAL: return engine.MakeBoolValue(SameText(text_, right));
     case OP_NOT_EQUAL: return engine.MakeBoolValue(!SameText(text_, right));
-    case OP_ADD: {
-        // Built in its pooled value, whose storage is kept between statements.
-        StrValue* joined = engine.MakeStrValue(text_);
-        AppendText(joined->text_, right);
-        return joined;
-    }
+    case OP_ADD: return Join(engine, right);
     case OP_ADD_ASSIGN:
         CheckWritable();
         AppendText(text_, right);
@@ -88,6 +83,15 @@ void RemakePooled(StrValue& value, std::wstring&& text) {
     value.text_ = std::move(text);
     value.SetReadOnly(true);
 }
+
+StrValue* StrValue::Join(ScriptEngine& engine, const Value& right) {
+    // Built in its pooled value, whose storage is kept between statements.
+    StrValue* joined = engine.MakeStrValue(text_);
+    AppendText(joined->text_, right);
+    return joined;
+}
+
+void StrValue::AppendPooled(const Value& right) { AppendText(text_, right); }
 
 Value* StrValue::UnaryOperation(ScriptEngine& engine, const Token& op) {
     if (op.kind == OP_NOT) return engine.MakeBoolValue(!ToBool());

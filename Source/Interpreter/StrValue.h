@@ -20,6 +20,14 @@ public:
 
     const std::wstring& Text() const { return text_; }
 
+    // The "+" operator: a new pooled text, this one followed by the right
+    // operand's.
+    StrValue* Join(ScriptEngine& engine, const Value& right);
+    // Appends the right operand's text to this pooled value: the evaluator
+    // builds a sum in its left operand when nothing else can see that
+    // operand, and only counts the new value.
+    void AppendPooled(const Value& right);
+
 private:
     friend void RemakePooled(StrValue& value, const std::wstring& text);
     friend void RemakePooled(StrValue& value, std::wstring&& text);

@@ -30,7 +30,7 @@ public:
     ValuePool& operator=(const ValuePool&) = delete;
 
     template <typename... Args>
-    T* Make(Args&&... args) {
+    [[gnu::always_inline]] T* Make(Args&&... args) {
         if (size_ >= capacity_) throw ScriptException(CapacityExceededMessage);
         T* slot = slots_ + size_;
         if (size_ < made_) {
@@ -46,7 +46,7 @@ public:
     // A value that is used up where it is made and never looked at: counted
     // like any other, while its slot keeps what it held.
     template <typename... Args>
-    void MakeUnused(Args&&... args) {
+    [[gnu::always_inline]] void MakeUnused(Args&&... args) {
         if (size_ >= capacity_) throw ScriptException(CapacityExceededMessage);
         if (size_ >= made_) {
             new (slots_ + size_) T(std::forward<Args>(args)...);
