@@ -168,41 +168,62 @@ void ScriptEngine::RunList(const std::vector<TokenList>& statements) {
     ifLevels_.Clear();
     returnFlag_ = false;
     for (const TokenList& statement : statements) {
-        BeginStatement(statement);
-        ExecuteHere(statement.empty() ? static_cast<int>(INVALID) : statement.front().kind);
+        ExecuteHere(statement.empty() ? static_cast<int>(INVALID) : statement.front().kind, &statement);
         if (returnFlag_) break;
     }
     returnFlag_ = false;
     ifLevels_.Clear();
 }
 
-void ScriptEngine::ExecuteStatement() { ExecuteHere(CurrentTokenKind()); }
+void ScriptEngine::ExecuteStatement() { ExecuteHere(CurrentTokenKind(), nullptr); }
 
-// One statement from the cursor, whose token is of that kind.
-[[gnu::always_inline]] inline void ScriptEngine::ExecuteHere(int kind) {
+// One statement from the cursor, whose first token is of that kind. A
+// statement of a run is begun (made current, pools reset) only once it is
+// read: a skipped statement, else and endif read nothing of their line.
+[[gnu::always_inline]] inline void ScriptEngine::ExecuteHere(int kind, const TokenList* toBegin) {
     bool branchControl = kind >= KEYWORD_IF && kind <= KEYWORD_ENDIF;
     if (ifLevels_.Skipping() && !branchControl) return;
-    ++cursor_;
     switch (kind) {
-    case KEYWORD_NUMBER: DeclareVariables(NumberType); return;
-    case KEYWORD_STRING: DeclareVariables(StringType); return;
-    case KEYWORD_BOOL: DeclareVariables(BoolType); return;
-    case KEYWORD_IF: ExecuteIf(); return;
-    case KEYWORD_ELSEIF: ExecuteElseIf(); return;
+    case KEYWORD_NUMBER:
+        BeginReading(toBegin);
+        DeclareVariables(NumberType);
+        return;
+    case KEYWORD_STRING:
+        BeginReading(toBegin);
+        DeclareVariables(StringType);
+        return;
+    case KEYWORD_BOOL:
+        BeginReading(toBegin);
+        DeclareVariables(BoolType);
+        return;
+    case KEYWORD_IF: ExecuteIf(toBegin); return;
+    case KEYWORD_ELSEIF: ExecuteElseIf(toBegin); return;
     case KEYWORD_ELSE:
+        ++cursor_;
         if (ifLevels_.Empty()) throw ScriptException(L"'else' に対応する 'if' が必要です。");
         ifLevels_.SetTop(ifLevels_.Top() == 0 ? 1 : 2);
         return;
     case KEYWORD_ENDIF:
+        ++cursor_;
         if (ifLevels_.Empty()) throw ScriptException(L"'endif' に対応する 'if' が必要です。");
         ifLevels_.Pop();
         return;
-    case KEYWORD_RETURN: returnFlag_ = true; return;
+    case KEYWORD_RETURN:
+        ++cursor_;
+        returnFlag_ = true;
+        return;
     default:
-        --cursor_;
+        if (toBegin != nullptr) BeginStatement(*toBegin);
         EvaluateHere(false);
         return;
     }
+}
+
+// The statement of a run that is about to be read is begun; the cursor
+// moves past its keyword.
+[[gnu::always_inline]] inline void ScriptEngine::BeginReading(const TokenList* toBegin) {
+    if (toBegin != nullptr) BeginStatement(*toBegin);
+    ++cursor_;
 }
 
 [[gnu::always_inline]] inline bool ScriptEngine::ReadCondition(bool elseif) {
@@ -223,20 +244,24 @@ void ScriptEngine::ExecuteStatement() { ExecuteHere(CurrentTokenKind()); }
     return condition;
 }
 
-void ScriptEngine::ExecuteIf() {
+void ScriptEngine::ExecuteIf(const TokenList* toBegin) {
     if (ifLevels_.Skipping()) {
+        ++cursor_;
         ifLevels_.Push(2);
         return;
     }
     ifLevels_.Push(0);
+    BeginReading(toBegin);
     if (ReadCondition(false)) ifLevels_.SetTop(1);
 }
 
-void ScriptEngine::ExecuteElseIf() {
+void ScriptEngine::ExecuteElseIf(const TokenList* toBegin) {
     if (ifLevels_.Empty()) throw ScriptException(L"'elseif' に対応する 'if' が必要です。");
     if (ifLevels_.Top() == 0) {
+        BeginReading(toBegin);
         if (ReadCondition(true)) ifLevels_.SetTop(1);
     } else {
+        ++cursor_;
         ifLevels_.SetTop(2);
     }
 }

@@ -162,10 +162,11 @@ private:
     Value* CallHandler(const std::wstring& name, const BuiltinTable::value_type& entry);
     void RunList(const std::vector<TokenList>& statements);
     Value* EvaluateHere(bool stopAtComma);
-    void ExecuteHere(int kind);
+    void ExecuteHere(int kind, const TokenList* toBegin);
+    void BeginReading(const TokenList* toBegin);
     bool ReadCondition(bool elseif);
-    void ExecuteIf();
-    void ExecuteElseIf();
+    void ExecuteIf(const TokenList* toBegin);
+    void ExecuteElseIf(const TokenList* toBegin);
 
     const TokenList* statement_ = nullptr;
     ListCode* code_ = nullptr;
