@@ -45,22 +45,15 @@ Value* ExpressionRunner::RunSteps(ScriptEngine& engine, const TokenList& tokens,
             if (engine.scope_ == nullptr) RaiseBadName(name);
             engine.cursor_ = step->token + 1;
             stack[size++] = engine.LookUpScopeMember(engine.scope_->FindScope(name));
-            if (engine.statement_ != &tokens || engine.cursor_ != step->next) return GoOnByTokens(engine, tokens, code, *step, stopAtComma, stack, size);
+            if (engine.statement_ != &tokens || engine.cursor_ != step->next)
+                return GoOnByTokens(engine, tokens, code, *step, stopAtComma, stack, size);
             break;
         }
-        case Action::Call: {
-            const std::wstring& name = tokens[step->token].text;
-            engine.cursor_ = step->token + 2;
-            if (step->builtin == nullptr) {
-                // Table entries stay where they are; a missing name is looked up again next time.
-                auto found = FindBuiltin(name);
-                if (found == Builtins().end()) RaiseUnknownBuiltin(name);
-                step->builtin = &*found;
-            }
-            stack[size++] = engine.CallHandler(name, *step->builtin);
-            if (engine.statement_ != &tokens || engine.cursor_ != step->next) return GoOnByTokens(engine, tokens, code, *step, stopAtComma, stack, size);
+        case Action::Call:
+            stack[size++] = Call(engine, tokens, *step);
+            if (engine.statement_ != &tokens || engine.cursor_ != step->next)
+                return GoOnByTokens(engine, tokens, code, *step, stopAtComma, stack, size);
             break;
-        }
         case Action::Unary:
             if (size < 1) throw ScriptException(InvalidValueMessage);
             stack[size - 1] = stack[size - 1]->UnaryOperation(engine, tokens[step->token]);

@@ -6,6 +6,7 @@
 #include "Source/Interpreter/ScriptEngine.h"
 #include "Source/Interpreter/StrValue.h"
 #include "Source/Interpreter/TokenList.h"
+#include "Source/Interpreter/ValueMessages.h"
 
 namespace Vorn::Interpreter {
 
@@ -27,6 +28,13 @@ public:
             case ExpressionCode::Action::VariableNumber: value = VariableNumber(engine, tokens, step); break;
             case ExpressionCode::Action::Variable: value = Variable(engine, tokens[step.token], step); break;
             case ExpressionCode::Action::Number: value = engine.MakeNumValue(step.number); break;
+            case ExpressionCode::Action::Call:
+                value = Call(engine, tokens, step);
+                if (engine.statement_ != &tokens || engine.cursor_ != step.next) {
+                    Value* const stack[2] = {&EmptyValue, value};
+                    return GoOnByTokens(engine, tokens, code, step, stopAtComma, stack, 2);
+                }
+                break;
             default: return RunSteps(engine, tokens, code, stopAtComma);
             }
             engine.cursor_ = code.EndsAt();
@@ -58,6 +66,20 @@ private:
         if (outcome.kind == NumValue::Outcome::Number) return engine.MakeNumValue(outcome.number);
         if (outcome.kind == NumValue::Outcome::Truth) return engine.MakeBoolValue(outcome.number != 0.0);
         return &left;
+    }
+
+    // A call of a built-in, found once.
+    [[gnu::always_inline]] static Value* Call(ScriptEngine& engine, const TokenList& tokens,
+                                              const ExpressionCode::Step& step) {
+        const std::wstring& name = tokens[step.token].text;
+        engine.cursor_ = step.token + 2;
+        if (step.builtin == nullptr) {
+            // Table entries stay where they are; a missing name is looked up again next time.
+            auto found = FindBuiltin(name);
+            if (found == Builtins().end()) RaiseUnknownBuiltin(name);
+            step.builtin = &*found;
+        }
+        return engine.CallHandler(name, *step.builtin);
     }
 
     // A variable on the left of an operator and a number on its right.

@@ -5,12 +5,15 @@ namespace Vorn::Interpreter {
 const ExpressionCode ListCode::TokenByToken;
 
 ListCode::ListCode(const TokenList& tokens)
-    : data_(tokens.data()), end_(std::to_address(tokens.cend())), size_(tokens.size()) {}
+    : data_(tokens.data()),
+      end_(std::to_address(tokens.cend())),
+      size_(tokens.size()),
+      slotCount_((size_ + 1) * 2),
+      slots_(slotCount_) {}
 
 const ExpressionCode* ListCode::Make(const TokenList& tokens, std::size_t slot) {
     // Expressions start within the list or just past its end.
-    if (slot >= (size_ + 1) * 2) return nullptr;
-    if (slots_.empty()) slots_.resize((size_ + 1) * 2);
+    if (slot >= slotCount_) return nullptr;
     std::unique_ptr<ExpressionCode> code = ExpressionCode::Make(tokens, slot / 2, slot % 2 != 0);
     if (!code) {
         slots_[slot] = &TokenByToken;

@@ -21,7 +21,7 @@ public:
     // when that expression is evaluated token by token.
     const ExpressionCode* Expression(const TokenList& tokens, std::size_t start, bool stopAtComma) {
         const std::size_t slot = start * 2 + (stopAtComma ? 1 : 0);
-        if (slot < slots_.size() && slots_[slot] != nullptr) return slots_[slot] != &TokenByToken ? slots_[slot] : nullptr;
+        if (slot < slotCount_ && slots_[slot] != nullptr) return slots_[slot] != &TokenByToken ? slots_[slot] : nullptr;
         return Make(tokens, slot);
     }
 
@@ -50,6 +50,7 @@ private:
     const Token* data_;
     const Token* end_;
     std::size_t size_;
+    std::size_t slotCount_;
     std::vector<const ExpressionCode*> slots_;
     std::vector<std::unique_ptr<ExpressionCode>> codes_;
     const ExpressionCode* condition_ = nullptr;

@@ -1,5 +1,9 @@
 #include "Source/Interpreter/NumValue.h"
 
+#include <bit>
+#include <climits>
+#include <cstdint>
+
 #include "Source/Interpreter/NumValueOperators.h"
 
 #include "Framework/Text/Text.h"
@@ -9,6 +13,19 @@
 #include "Source/Interpreter/ValueMessages.h"
 
 namespace Vorn::Interpreter {
+
+int NumValue::Truncate(double value) {
+    // From the bits: the processor's own conversion needs its rounding mode
+    // switched twice, which costs more than the rest of an operator.
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    const int exponent = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
+    if (exponent < 0) return 0;
+    // 2 to the 31st and beyond, infinities and NaN; -2147483648.x as well.
+    if (exponent > 30) return INT_MIN;
+    const std::uint64_t mantissa = (bits & 0xFFFFFFFFFFFFFull) | (1ull << 52);
+    const auto magnitude = static_cast<std::uint32_t>(mantissa >> (52 - exponent));
+    return static_cast<int>((bits >> 63) != 0 ? 0u - magnitude : magnitude);
+}
 
 int NumValue::ToInt() const { return Truncate(value_); }
 double NumValue::ToNumber() const { return value_; }

@@ -1,8 +1,4 @@
 #pragma once
-#include <bit>
-#include <climits>
-#include <cstdint>
-
 #include "Source/Interpreter/Value.h"
 
 namespace Vorn::Interpreter {
@@ -27,18 +23,7 @@ public:
 
     // Toward zero; NaN and values outside the 32-bit range give the
     // smallest int, without relying on the undefined conversion.
-    static int Truncate(double value) {
-        // From the bits: the processor's own conversion needs its rounding
-        // mode switched twice, which costs more than the rest of an operator.
-        const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
-        const int exponent = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
-        if (exponent < 0) return 0;
-        // 2 to the 31st and beyond, infinities and NaN; -2147483648.x as well.
-        if (exponent > 30) return INT_MIN;
-        const std::uint64_t mantissa = (bits & 0xFFFFFFFFFFFFFull) | (1ull << 52);
-        const auto magnitude = static_cast<std::uint32_t>(mantissa >> (52 - exponent));
-        return static_cast<int>((bits >> 63) != 0 ? 0u - magnitude : magnitude);
-    }
+    static int Truncate(double value);
     // Remainder with the dividend's sign; the one quotient that does not fit
     // (smallest int by -1) gives 0. divisor must not be 0.
     static int Remainder(int dividend, int divisor) { return divisor == -1 ? 0 : dividend % divisor; }

@@ -150,7 +150,7 @@ ListCode* ScriptEngine::NewCodeOf(const TokenList& tokens) {
         if (const ExpressionCode* expression = code->Expression(*statement_, cursor_, stopAtComma))
             return ExpressionRunner::Run(*this, *statement_, *expression, stopAtComma);
     }
-    return Evaluate(stopAtComma);
+    return EvaluateByTokens(stopAtComma);
 }
 
 void ScriptEngine::RunStatements(const std::vector<TokenList>& statements) {
@@ -293,6 +293,10 @@ Value* ScriptEngine::Evaluate(bool stopAtComma) {
         if (const ExpressionCode* expression = code->Expression(*statement_, cursor_, stopAtComma))
             return ExpressionRunner::Run(*this, *statement_, *expression, stopAtComma);
     }
+    return EvaluateByTokens(stopAtComma);
+}
+
+Value* ScriptEngine::EvaluateByTokens(bool stopAtComma) {
     Value* const bottom = &EmptyValue;
     return EvaluateTokens(stopAtComma, NoTokens, nullptr, 0, &bottom, 1);
 }

@@ -161,6 +161,7 @@ private:
     // first argument.
     Value* CallHandler(const std::wstring& name, const BuiltinTable::value_type& entry);
     void RunList(const std::vector<TokenList>& statements);
+    [[gnu::noinline]] Value* EvaluateByTokens(bool stopAtComma);
     Value* EvaluateHere(bool stopAtComma);
     void ExecuteHere(int kind, const TokenList* toBegin);
     void BeginReading(const TokenList* toBegin);
