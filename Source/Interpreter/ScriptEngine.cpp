@@ -132,6 +132,9 @@ void ScriptEngine::ResetValuePools() {
 }
 
 ListCode* ScriptEngine::NewCodeOf(const TokenList& tokens) {
+    // An empty list has nothing to keep, and is left untouched: records
+    // share one for their missing settings.
+    if (tokens.empty()) return nullptr;
     // A list changed behind its code (through its plain vector) is taken as new.
     if (tokens.Code() == nullptr && !tokens.EvaluatedBefore()) {
         tokens.MarkEvaluated();
@@ -154,13 +157,7 @@ ListCode* ScriptEngine::NewCodeOf(const TokenList& tokens) {
 }
 
 void ScriptEngine::RunStatements(const std::vector<TokenList>& statements) {
-    if (callDepth_ > 0) {
-        EntryGuard entry(*this);
-        RunList(statements);
-        return;
-    }
-    SetPoolBases(0, 0, 0, 0);
-    RunList(statements);
+    Enter([&] { RunList(statements); });
 }
 
 void ScriptEngine::RunList(const std::vector<TokenList>& statements) {
@@ -227,7 +224,9 @@ void ScriptEngine::ExecuteStatement() { ExecuteHere(CurrentTokenKind(), nullptr)
 }
 
 [[gnu::always_inline]] inline bool ScriptEngine::ReadCondition(bool elseif) {
-    if (ListCode* code = CurrentCode()) {
+    // The code knows a condition of a statement that begins with its keyword.
+    ListCode* code = cursor_ == 1 ? CurrentCode() : nullptr;
+    if (code != nullptr) {
         if (const ExpressionCode* condition = code->Condition(*statement_)) {
             cursor_ = 2;
             Value* value = ExpressionRunner::Run(*this, *statement_, *condition, true);
@@ -288,13 +287,7 @@ void ScriptEngine::DeclareVariables(int type) {
 
 // ---- Expressions ----
 
-Value* ScriptEngine::Evaluate(bool stopAtComma) {
-    if (ListCode* code = CurrentCode()) {
-        if (const ExpressionCode* expression = code->Expression(*statement_, cursor_, stopAtComma))
-            return ExpressionRunner::Run(*this, *statement_, *expression, stopAtComma);
-    }
-    return EvaluateByTokens(stopAtComma);
-}
+Value* ScriptEngine::Evaluate(bool stopAtComma) { return EvaluateHere(stopAtComma); }
 
 Value* ScriptEngine::EvaluateByTokens(bool stopAtComma) {
     Value* const bottom = &EmptyValue;

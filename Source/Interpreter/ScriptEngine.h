@@ -31,8 +31,10 @@ class TextLayerObject;
 namespace Vorn::Interpreter {
 
 // The token-walking interpreter of one character. Statements are walked with
-// a cursor; every value a statement makes lives in the per-type pools until
-// the next statement (or the next evaluation) resets them.
+// a cursor; a list evaluated again runs from the code it keeps (ListCode),
+// which reads, makes and raises what walking its tokens would. Every value a
+// statement makes lives in the per-type pools until the next statement (or
+// the next evaluation) resets them.
 class ScriptEngine {
 public:
     static constexpr std::size_t DefaultPoolCapacity = 1000;

@@ -15,7 +15,8 @@ class ListCode;
 // A statement, a Config value or a queued call; a token's position is its
 // index from 0. The engine keeps beside the tokens what it worked out from
 // them (see ListCode); anything that can change a token forgets that, and a
-// copy starts without it.
+// copy starts without it. Like its engine, a list is evaluated by one thread
+// at a time.
 class TokenList : public std::vector<Token> {
     using Base = std::vector<Token>;
 

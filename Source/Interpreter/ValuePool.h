@@ -59,9 +59,6 @@ public:
     std::size_t Size() const { return size_; }
     std::size_t Base() const { return base_; }
     void SetBase(std::size_t base) { base_ = base; }
-    // The values made since the engine started, kept for reuse.
-    T* begin() const { return slots_; }
-    T* end() const { return slots_ + made_; }
 
 private:
     std::size_t capacity_;

@@ -201,3 +201,16 @@ TEST_F(Statements, StatementsMeanWhatTheirTokensSayNow) {
     engine.RunStatements(run);
     EXPECT_EQ(Variable(L"$x"), L"num 0");
 }
+
+TEST_F(Statements, AStatementIsReadFromTheCursor) {
+    // The if stands third: its condition is 0, not the tokens after the first.
+    const TokenList& list = Keep(L"1 , if ( 0 )");
+    for (int pass = 0; pass < 2; ++pass) {
+        engine.SetStatement(&list);
+        engine.ResetValuePools();
+        engine.SetCursor(2);
+        engine.ExecuteStatement();
+        EXPECT_EQ(engine.IfLevels(), std::vector<int>{0});
+        engine.RunStatements({});  // empties the levels
+    }
+}
