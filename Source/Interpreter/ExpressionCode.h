@@ -39,11 +39,12 @@ public:
         End,          // the expression ends; next: the token that ended it
     };
 
+    // No token: where a call without its ")" ends, for instance.
     static constexpr std::uint32_t Nowhere = 0xFFFFFFFFu;
 
     struct Step {
         Action action;
-        std::uint8_t op = 0;        // the operator's kind, for Unary and Binary
+        std::uint8_t op = 0;        // the operator's kind, for the steps that apply one
         // Binary, BinaryNumber with "+": the left operand is a value this
         // expression made, which nothing sees after this operator.
         bool leftUnseen = false;
@@ -72,13 +73,12 @@ public:
     std::uint32_t EndsAt() const {
         return !steps_.empty() && steps_.back().action == Action::End ? steps_.back().next : Nowhere;
     }
-    // The most values the expression can hold at once, its bottom included.
-    int Depth() const { return depth_; }
     // The tokens of the operators waiting at a step, from the bottom.
     const std::uint32_t* Waiting(const Step& step) const { return waiting_.data() + step.pending + 1; }
     std::uint32_t WaitingCount(const Step& step) const { return waiting_[step.pending]; }
 
-    // The deepest expression worked out ahead.
+    // The most values an expression worked out ahead holds at once, the
+    // bottom of its stack included.
     static constexpr int MaxDepth = 32;
 
 private:

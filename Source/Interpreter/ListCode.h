@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
-#include <memory>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "Source/Interpreter/ExpressionCode.h"
