@@ -3,6 +3,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 "$top/scripts/setup.sh"
+"$top/scripts/lua.sh"
 lm_build -DLANTERNMOTH_BENCH=ON
 trap lm_cleanup EXIT
 lm_display

@@ -163,7 +163,25 @@ static std::wstring MapSingleBytes(std::wstring text, Mapping map) {
 std::wstring ToUpper(const std::wstring& text) { return MapSingleBytes(text, [](int c) { return std::toupper(c); }); }
 std::wstring ToLower(const std::wstring& text) { return MapSingleBytes(text, [](int c) { return std::tolower(c); }); }
 
-std::wstring IntToString(int value) { return std::to_wstring(value); }
+std::wstring IntToString(int value) {
+    std::wstring text;
+    AppendInt(text, value);
+    return text;
+}
+
+void AppendInt(std::wstring& text, int value) {
+    // Digits from the last; the magnitude as unsigned, so that the smallest
+    // int needs no case of its own.
+    wchar_t digits[11];
+    wchar_t* first = digits + 11;
+    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    do {
+        *--first = static_cast<wchar_t>(L'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) *--first = L'-';
+    text.append(first, digits + 11);
+}
 
 std::wstring DoubleToString(int decimals, double value) {
     std::wstring pattern = L"%." + IntToString(decimals) + L"f";

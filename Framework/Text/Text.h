@@ -47,6 +47,8 @@ std::wstring ToUpper(const std::wstring& text);
 std::wstring ToLower(const std::wstring& text);
 
 std::wstring IntToString(int value);
+// Appends the same decimal text as IntToString, without a string of its own.
+void AppendInt(std::wstring& text, int value);
 // Fixed notation with that many decimals, rounded like the Windows
 // runtime, with "." whatever the locale.
 std::wstring DoubleToString(int decimals, double value);

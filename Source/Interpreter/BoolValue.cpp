@@ -7,7 +7,6 @@
 
 namespace Vorn::Interpreter {
 
-int BoolValue::TypeId() const { return BoolType; }
 int BoolValue::ToInt() const { return value_ ? 1 : 0; }
 double BoolValue::ToNumber() const { return value_ ? 1.0 : 0.0; }
 std::wstring BoolValue::ToString() const { return value_ ? L"true" : L"false"; }

@@ -5,9 +5,8 @@ namespace Vorn::Interpreter {
 
 class BoolValue : public Value {
 public:
-    explicit BoolValue(bool value, bool readOnly = true) : Value(readOnly), value_(value) {}
+    explicit BoolValue(bool value, bool readOnly = true) : Value(BoolType, readOnly), value_(value) {}
 
-    int TypeId() const override;
     int ToInt() const override;
     double ToNumber() const override;
     std::wstring ToString() const override;
@@ -19,6 +18,11 @@ public:
     bool Get() const { return value_; }
 
 private:
+    friend void RemakePooled(BoolValue& value, bool truth) {
+        value.value_ = truth;
+        value.SetReadOnly(true);
+    }
+
     bool value_;
 };
 

@@ -8,7 +8,6 @@
 
 namespace Vorn::Interpreter {
 
-int FuncObjectValue::TypeId() const { return FuncObjectType; }
 int FuncObjectValue::ToInt() const { return record_ != nullptr ? record_->Index() : 0; }
 double FuncObjectValue::ToNumber() const { return record_ != nullptr ? record_->Index() : 0.0; }
 std::wstring FuncObjectValue::ToString() const { return record_ != nullptr ? record_->Name() : std::wstring(); }

@@ -12,9 +12,8 @@ namespace Vorn::Interpreter {
 class FuncObjectValue : public Value {
 public:
     explicit FuncObjectValue(const Script::ScriptRecord* record, bool readOnly = true)
-        : Value(readOnly), record_(record) {}
+        : Value(FuncObjectType, readOnly), record_(record) {}
 
-    int TypeId() const override;
     int ToInt() const override;
     double ToNumber() const override;
     std::wstring ToString() const override;
@@ -28,6 +27,12 @@ public:
     void SetWeight(double weight) { weight_ = weight; }
 
 private:
+    friend void RemakePooled(FuncObjectValue& value, const Script::ScriptRecord* record) {
+        value.record_ = record;
+        value.weight_ = 1.0;
+        value.SetReadOnly(true);
+    }
+
     const Script::ScriptRecord* record_;
     double weight_ = 1.0;
 };

@@ -5,8 +5,9 @@
 namespace Vorn::Interpreter {
 
 // The order of names by UTF-16 code units, the same as std::less on wide
-// strings, compared inline: name tables are searched on every variable read
-// and every call, and the runtime's out-of-line compare dominated there.
+// strings, compared inline: name tables are searched for every variable
+// and call a statement meets, and the runtime's out-of-line compare
+// dominated there.
 struct NameOrder {
     bool operator()(const std::wstring& a, const std::wstring& b) const noexcept {
         const std::size_t n = a.size() < b.size() ? a.size() : b.size();
@@ -18,15 +19,5 @@ struct NameOrder {
         return a.size() < b.size();
     }
 };
-
-// Equality of two names, inline for the same reason.
-inline bool SameName(const std::wstring& a, const std::wstring& b) noexcept {
-    if (a.size() != b.size()) return false;
-    const wchar_t* x = a.data();
-    const wchar_t* y = b.data();
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (x[i] != y[i]) return false;
-    return true;
-}
 
 }  // namespace Vorn::Interpreter

@@ -1,9 +1,12 @@
 #include "Source/Interpreter/NumValue.h"
 
+#include <bit>
 #include <climits>
+#include <cstdint>
+
+#include "Source/Interpreter/NumValueOperators.h"
 
 #include "Framework/Text/Text.h"
-#include "Source/Common/ApproxEqual.h"
 #include "Source/Interpreter/ScriptEngine.h"
 #include "Source/Interpreter/ScriptException.h"
 #include "Source/Interpreter/Token.h"
@@ -12,77 +15,29 @@
 namespace Vorn::Interpreter {
 
 int NumValue::Truncate(double value) {
-    // The comparisons are false for NaN, which falls through as well.
-    if (value > -2147483649.0 && value < 2147483648.0) return static_cast<int>(value);
-    return INT_MIN;
+    // From the bits: the processor's own conversion needs its rounding mode
+    // switched twice, which costs more than the rest of an operator.
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    const int exponent = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
+    if (exponent < 0) return 0;
+    // 2 to the 31st and beyond, infinities and NaN; -2147483648.x as well.
+    if (exponent > 30) return INT_MIN;
+    const std::uint64_t mantissa = (bits & 0xFFFFFFFFFFFFFull) | (1ull << 52);
+    const auto magnitude = static_cast<std::uint32_t>(mantissa >> (52 - exponent));
+    return static_cast<int>((bits >> 63) != 0 ? 0u - magnitude : magnitude);
 }
 
-int NumValue::Remainder(int dividend, int divisor) {
-    if (divisor == -1) return 0;
-    return dividend % divisor;
-}
-
-int NumValue::TypeId() const { return NumberType; }
 int NumValue::ToInt() const { return Truncate(value_); }
 double NumValue::ToNumber() const { return value_; }
 std::wstring NumValue::ToString() const { return Marl::Text::IntToString(ToInt()); }
+void NumValue::AppendText(std::wstring& text) const { Marl::Text::AppendInt(text, Truncate(value_)); }
 bool NumValue::ToBool() const { return value_ != 0.0; }  // NaN is true
 
-namespace {
-double NonZeroNumber(const Value& right) {
-    double divisor = right.ToNumber();
-    if (divisor == 0.0) throw ScriptException(DivisionByZeroMessage);
-    return divisor;
-}
-
-int NonZeroInt(const Value& right) {
-    int divisor = right.ToInt();
-    if (divisor == 0) throw ScriptException(DivisionByZeroMessage);
-    return divisor;
-}
-}  // namespace
-
 Value* NumValue::BinaryOperation(ScriptEngine& engine, const Token& op, Value& right) {
-    switch (op.kind) {
-    case OP_EQUAL: return engine.MakeBoolValue(Common::ApproxEqual(value_, right.ToNumber()));
-    case OP_NOT_EQUAL: return engine.MakeBoolValue(!Common::ApproxEqual(value_, right.ToNumber()));
-    case OP_GREATER_EQUAL: return engine.MakeBoolValue(value_ >= right.ToNumber());
-    case OP_GREATER: return engine.MakeBoolValue(value_ > right.ToNumber());
-    case OP_LESS_EQUAL: return engine.MakeBoolValue(value_ <= right.ToNumber());
-    case OP_LESS: return engine.MakeBoolValue(value_ < right.ToNumber());
-    case OP_ADD: return engine.MakeNumValue(value_ + right.ToNumber());
-    case OP_SUBTRACT: return engine.MakeNumValue(value_ - right.ToNumber());
-    case OP_MULTIPLY: return engine.MakeNumValue(value_ * right.ToNumber());
-    case OP_DIVIDE: return engine.MakeNumValue(value_ / NonZeroNumber(right));
-    case OP_REMAINDER: {
-        int divisor = NonZeroInt(right);
-        return engine.MakeNumValue(Remainder(ToInt(), divisor));
-    }
-    case OP_BIT_AND: return engine.MakeNumValue(ToInt() & right.ToInt());
-    case OP_BIT_OR: return engine.MakeNumValue(ToInt() | right.ToInt());
-    case OP_BIT_XOR: return engine.MakeNumValue(ToInt() ^ right.ToInt());
-    case OP_LOGICAL_AND: return engine.MakeBoolValue(ToBool() && right.ToBool());
-    case OP_LOGICAL_OR: return engine.MakeBoolValue(ToBool() || right.ToBool());
-    case OP_ASSIGN: CheckWritable(); value_ = right.ToNumber(); return this;
-    case OP_ADD_ASSIGN: CheckWritable(); value_ += right.ToNumber(); return this;
-    case OP_SUBTRACT_ASSIGN: CheckWritable(); value_ -= right.ToNumber(); return this;
-    case OP_MULTIPLY_ASSIGN: CheckWritable(); value_ *= right.ToNumber(); return this;
-    case OP_DIVIDE_ASSIGN: {
-        CheckWritable();
-        value_ /= NonZeroNumber(right);
-        return this;
-    }
-    case OP_REMAINDER_ASSIGN: {
-        CheckWritable();
-        int divisor = NonZeroInt(right);
-        value_ = Remainder(ToInt(), divisor);
-        return this;
-    }
-    case OP_AND_ASSIGN: CheckWritable(); value_ = ToInt() & right.ToInt(); return this;
-    case OP_XOR_ASSIGN: CheckWritable(); value_ = ToInt() ^ right.ToInt(); return this;
-    case OP_OR_ASSIGN: CheckWritable(); value_ = ToInt() | right.ToInt(); return this;
-    default: throw ScriptException(InvalidValueMessage);
-    }
+    const Outcome outcome = Operate(op.kind, ValueOperand{right});
+    if (outcome.kind == Outcome::Number) return engine.MakeNumValue(outcome.number);
+    if (outcome.kind == Outcome::Truth) return engine.MakeBoolValue(outcome.number != 0.0);
+    return this;
 }
 
 Value* NumValue::UnaryOperation(ScriptEngine& engine, const Token& op) {

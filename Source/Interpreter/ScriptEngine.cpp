@@ -6,7 +6,8 @@
 #include "Framework/Numeric/RandomReal.h"
 #include "Source/Common/FatalError.h"
 #include "Source/Interpreter/BuiltinTable.h"
-#include "Source/Interpreter/NameOrder.h"
+#include "Source/Interpreter/ExpressionRunner.h"
+#include "Source/Interpreter/ListCode.h"
 #include "Source/Interpreter/OperatorPriority.h"
 #include "Source/Interpreter/ScriptException.h"
 #include "Source/Interpreter/ValueMessages.h"
@@ -15,14 +16,6 @@
 namespace Vorn::Interpreter {
 
 namespace {
-[[noreturn]] void RaiseBadName(const std::wstring& name) {
-    throw ScriptException(L"不正な値 '" + name + L"' が設定されています。");
-}
-
-[[noreturn]] void RaiseMissingVariable(const std::wstring& name) {
-    throw ScriptException(L"変数'" + name + L"'が見つかりません。");
-}
-
 // Puts a stack back to the size it had, also when an exception leaves.
 template <typename Stack>
 class StackMark {
@@ -36,6 +29,15 @@ private:
     std::size_t size_;
 };
 
+// What the token-by-token evaluation reads its waiting operators from when
+// none are waiting.
+const TokenList NoTokens;
+
+// ToBool, without the call for a truth value.
+inline bool Truth(const Value& value) {
+    return value.TypeId() == BoolType ? static_cast<const BoolValue&>(value).Get() : value.ToBool();
+}
+
 // Counts one level of built-in calls for as long as the call runs.
 class CallLevel {
 public:
@@ -47,60 +49,74 @@ private:
 };
 }  // namespace
 
-// An evaluation entry point. When a built-in handler is running, the engine
-// is in the middle of a statement: its statement, cursor, if-levels, return
-// flag and values are kept and given back, and the nested evaluation only
-// resets the pools down to what the interrupted statement had made.
+// An evaluation entry point inside a running built-in: the engine is in the
+// middle of a statement, whose statement, cursor, if-levels, return flag and
+// values are kept and given back; the nested evaluation only resets the
+// pools down to what the interrupted statement had made.
 class ScriptEngine::EntryGuard {
 public:
-    explicit EntryGuard(ScriptEngine& engine) : engine_(engine), nested_(engine.callDepth_ > 0) {
-        if (!nested_) {
-            SetBases(0, 0, 0, 0);
-            return;
-        }
-        statement_ = engine.statement_;
-        cursor_ = engine.cursor_;
-        returnFlag_ = engine.returnFlag_;
-        ifLevels_.swap(engine.ifLevels_);
+    explicit EntryGuard(ScriptEngine& engine)
+        : engine_(engine),
+          statement_(engine.statement_),
+          code_(engine.code_),
+          codeFound_(engine.codeFound_),
+          cursor_(engine.cursor_),
+          returnFlag_(engine.returnFlag_) {
+        ifLevels_.Swap(engine.ifLevels_);
         bases_[0] = engine.numbers_.Base();
         bases_[1] = engine.texts_.Base();
         bases_[2] = engine.booleans_.Base();
         bases_[3] = engine.records_.Base();
-        SetBases(engine.numbers_.Size(), engine.texts_.Size(), engine.booleans_.Size(), engine.records_.Size());
+        engine.SetPoolBases(engine.numbers_.Size(), engine.texts_.Size(), engine.booleans_.Size(),
+                            engine.records_.Size());
         engine.returnFlag_ = false;
     }
 
     ~EntryGuard() {
-        if (!nested_) return;
         engine_.statement_ = statement_;
+        engine_.code_ = code_;
+        engine_.codeFound_ = codeFound_;
         engine_.cursor_ = cursor_;
         engine_.returnFlag_ = returnFlag_;
-        engine_.ifLevels_.swap(ifLevels_);
+        engine_.ifLevels_.Swap(ifLevels_);
         // The nested result stays above the bases until the outer statement
         // ends, so the built-in can still read it.
-        SetBases(bases_[0], bases_[1], bases_[2], bases_[3]);
+        engine_.SetPoolBases(bases_[0], bases_[1], bases_[2], bases_[3]);
     }
 
 private:
-    void SetBases(std::size_t n, std::size_t s, std::size_t b, std::size_t r) {
-        engine_.numbers_.SetBase(n);
-        engine_.texts_.SetBase(s);
-        engine_.booleans_.SetBase(b);
-        engine_.records_.SetBase(r);
-    }
-
     ScriptEngine& engine_;
-    bool nested_;
-    const TokenList* statement_ = nullptr;
-    std::size_t cursor_ = 0;
-    bool returnFlag_ = false;
-    std::vector<int> ifLevels_;
+    const TokenList* statement_;
+    ListCode* code_;
+    bool codeFound_;
+    std::size_t cursor_;
+    bool returnFlag_;
+    IfLevelStack ifLevels_;
     std::size_t bases_[4] = {};
 };
 
+// Runs an evaluation entry point's work; outside a built-in nothing needs
+// keeping and the pools start from nothing.
+template <typename Work>
+[[gnu::always_inline]] inline auto ScriptEngine::Enter(Work work) {
+    if (callDepth_ > 0) {
+        EntryGuard entry(*this);
+        return work();
+    }
+    SetPoolBases(0, 0, 0, 0);
+    return work();
+}
+
+void ScriptEngine::SetPoolBases(std::size_t numbers, std::size_t texts, std::size_t booleans, std::size_t records) {
+    numbers_.SetBase(numbers);
+    texts_.SetBase(texts);
+    booleans_.SetBase(booleans);
+    records_.SetBase(records);
+}
+
 ScriptEngine::ScriptEngine(std::size_t poolCapacity)
     : numbers_(poolCapacity), texts_(poolCapacity), booleans_(poolCapacity), records_(poolCapacity) {
-    ifLevels_.reserve(16);
+    ifLevels_.Reserve(16);
     operators_.reserve(64);
     values_.reserve(64);
     pushes_.reserve(16);
@@ -115,81 +131,137 @@ void ScriptEngine::ResetValuePools() {
     records_.Reset();
 }
 
-void ScriptEngine::BeginStatement(const TokenList& tokens) {
-    statement_ = &tokens;
-    ResetValuePools();
-    cursor_ = 0;
+ListCode* ScriptEngine::NewCodeOf(const TokenList& tokens) {
+    // An empty list has nothing to keep, and is left untouched: records
+    // share one for their missing settings.
+    if (tokens.empty()) return nullptr;
+    // A list changed behind its code (through its plain vector) is taken as new.
+    if (tokens.Code() == nullptr && !tokens.EvaluatedBefore()) {
+        tokens.MarkEvaluated();
+        return nullptr;
+    }
+    tokens.KeepCode(std::make_unique<ListCode>(tokens));
+    return tokens.Code();
 }
 
 // ---- Statements ----
 
+// The evaluation of an expression of the current statement, through its
+// code when the statement has some.
+[[gnu::always_inline]] inline Value* ScriptEngine::EvaluateHere(bool stopAtComma) {
+    if (ListCode* code = CurrentCode()) {
+        if (const ExpressionCode* expression = code->Expression(*statement_, cursor_, stopAtComma))
+            return ExpressionRunner::Run(*this, *statement_, *expression, stopAtComma);
+    }
+    return EvaluateByTokens(stopAtComma);
+}
+
 void ScriptEngine::RunStatements(const std::vector<TokenList>& statements) {
-    EntryGuard entry(*this);
+    Enter([&] { RunList(statements); });
+}
+
+void ScriptEngine::RunList(const std::vector<TokenList>& statements) {
     // A run abandoned by an exception must not leave its levels to the next.
-    ifLevels_.clear();
+    ifLevels_.Clear();
     returnFlag_ = false;
     for (const TokenList& statement : statements) {
-        BeginStatement(statement);
-        ExecuteStatement();
+        ExecuteHere(statement.empty() ? static_cast<int>(INVALID) : statement.front().kind, &statement);
         if (returnFlag_) break;
     }
     returnFlag_ = false;
-    ifLevels_.clear();
+    ifLevels_.Clear();
 }
 
-void ScriptEngine::ExecuteStatement() {
-    int kind = CurrentTokenKind();
-    bool branchControl = kind == KEYWORD_IF || kind == KEYWORD_ELSEIF || kind == KEYWORD_ELSE || kind == KEYWORD_ENDIF;
-    if (!ifLevels_.empty() && ifLevels_.back() != 1 && !branchControl) return;
-    ++cursor_;
+void ScriptEngine::ExecuteStatement() { ExecuteHere(CurrentTokenKind(), nullptr); }
+
+// One statement from the cursor, whose first token is of that kind. A
+// statement of a run is begun (made current, pools reset) only once it is
+// read: a skipped statement, else and endif read nothing of their line.
+[[gnu::always_inline]] inline void ScriptEngine::ExecuteHere(int kind, const TokenList* toBegin) {
+    bool branchControl = kind >= KEYWORD_IF && kind <= KEYWORD_ENDIF;
+    if (ifLevels_.Skipping() && !branchControl) return;
     switch (kind) {
-    case KEYWORD_NUMBER: DeclareVariables(NumberType); return;
-    case KEYWORD_STRING: DeclareVariables(StringType); return;
-    case KEYWORD_BOOL: DeclareVariables(BoolType); return;
-    case KEYWORD_IF: ExecuteIf(); return;
-    case KEYWORD_ELSEIF: ExecuteElseIf(); return;
+    case KEYWORD_NUMBER:
+        BeginReading(toBegin);
+        DeclareVariables(NumberType);
+        return;
+    case KEYWORD_STRING:
+        BeginReading(toBegin);
+        DeclareVariables(StringType);
+        return;
+    case KEYWORD_BOOL:
+        BeginReading(toBegin);
+        DeclareVariables(BoolType);
+        return;
+    case KEYWORD_IF: ExecuteIf(toBegin); return;
+    case KEYWORD_ELSEIF: ExecuteElseIf(toBegin); return;
     case KEYWORD_ELSE:
-        if (ifLevels_.empty()) throw ScriptException(L"'else' に対応する 'if' が必要です。");
-        ifLevels_.back() = ifLevels_.back() == 0 ? 1 : 2;
+        ++cursor_;
+        if (ifLevels_.Empty()) throw ScriptException(L"'else' に対応する 'if' が必要です。");
+        ifLevels_.SetTop(ifLevels_.Top() == 0 ? 1 : 2);
         return;
     case KEYWORD_ENDIF:
-        if (ifLevels_.empty()) throw ScriptException(L"'endif' に対応する 'if' が必要です。");
-        ifLevels_.pop_back();
+        ++cursor_;
+        if (ifLevels_.Empty()) throw ScriptException(L"'endif' に対応する 'if' が必要です。");
+        ifLevels_.Pop();
         return;
-    case KEYWORD_RETURN: returnFlag_ = true; return;
+    case KEYWORD_RETURN:
+        ++cursor_;
+        returnFlag_ = true;
+        return;
     default:
-        --cursor_;
-        Evaluate(false);
+        if (toBegin != nullptr) BeginStatement(*toBegin);
+        EvaluateHere(false);
         return;
     }
 }
 
-bool ScriptEngine::ReadCondition(bool elseif) {
+// The statement of a run that is about to be read is begun; the cursor
+// moves past its keyword.
+[[gnu::always_inline]] inline void ScriptEngine::BeginReading(const TokenList* toBegin) {
+    if (toBegin != nullptr) BeginStatement(*toBegin);
+    ++cursor_;
+}
+
+[[gnu::always_inline]] inline bool ScriptEngine::ReadCondition(bool elseif) {
+    // The code knows a condition of a statement that begins with its keyword.
+    ListCode* code = cursor_ == 1 ? CurrentCode() : nullptr;
+    if (code != nullptr) {
+        if (const ExpressionCode* condition = code->Condition(*statement_)) {
+            cursor_ = 2;
+            Value* value = ExpressionRunner::Run(*this, *statement_, *condition, true);
+            cursor_ = code->AfterCondition();
+            return Truth(*value);
+        }
+    }
     const wchar_t* badSyntax = elseif ? L"elseif 文の記述が不正です。" : L"if 文の記述が不正です。";
     if (TakeTokenKind() != SEP_OPEN_PAREN) throw ScriptException(badSyntax);
-    bool condition = Evaluate(true)->ToBool();
+    bool condition = EvaluateHere(true)->ToBool();
     if (TakeTokenKind() != SEP_CLOSE_PAREN)
         throw ScriptException(elseif ? L"elseif 文が')'で閉じられていません。" : L"if 文が')'で閉じられていません。");
     if (CurrentTokenKind() != INVALID) throw ScriptException(badSyntax);
     return condition;
 }
 
-void ScriptEngine::ExecuteIf() {
-    if (!ifLevels_.empty() && ifLevels_.back() != 1) {
-        ifLevels_.push_back(2);
+void ScriptEngine::ExecuteIf(const TokenList* toBegin) {
+    if (ifLevels_.Skipping()) {
+        ++cursor_;
+        ifLevels_.Push(2);
         return;
     }
-    ifLevels_.push_back(0);
-    if (ReadCondition(false)) ifLevels_.back() = 1;
+    ifLevels_.Push(0);
+    BeginReading(toBegin);
+    if (ReadCondition(false)) ifLevels_.SetTop(1);
 }
 
-void ScriptEngine::ExecuteElseIf() {
-    if (ifLevels_.empty()) throw ScriptException(L"'elseif' に対応する 'if' が必要です。");
-    int& level = ifLevels_.back();
-    if (level == 0) {
-        if (ReadCondition(true)) ifLevels_.back() = 1;
+void ScriptEngine::ExecuteElseIf(const TokenList* toBegin) {
+    if (ifLevels_.Empty()) throw ScriptException(L"'elseif' に対応する 'if' が必要です。");
+    if (ifLevels_.Top() == 0) {
+        BeginReading(toBegin);
+        if (ReadCondition(true)) ifLevels_.SetTop(1);
     } else {
-        level = 2;
+        ++cursor_;
+        ifLevels_.SetTop(2);
     }
 }
 
@@ -204,7 +276,7 @@ void ScriptEngine::DeclareVariables(int type) {
         if (variable == nullptr) variable = variables_.Declare(name.text, type);
         int next = TakeTokenKind();
         if (next == OP_ASSIGN) {
-            variable->Assign(*this, *Evaluate(true));
+            variable->Assign(*this, *EvaluateHere(true));
             next = TakeTokenKind();
         }
         if (next == SEP_COMMA) continue;
@@ -215,12 +287,21 @@ void ScriptEngine::DeclareVariables(int type) {
 
 // ---- Expressions ----
 
-Value* ScriptEngine::Evaluate(bool stopAtComma) {
+Value* ScriptEngine::Evaluate(bool stopAtComma) { return EvaluateHere(stopAtComma); }
+
+Value* ScriptEngine::EvaluateByTokens(bool stopAtComma) {
+    Value* const bottom = &EmptyValue;
+    return EvaluateTokens(stopAtComma, NoTokens, nullptr, 0, &bottom, 1);
+}
+
+Value* ScriptEngine::EvaluateTokens(bool stopAtComma, const TokenList& tokens, const std::uint32_t* waiting,
+                                    std::size_t waitingCount, Value* const* values, std::size_t valueCount) {
     StackMark<std::vector<const Token*>> operatorMark(operators_);
     StackMark<std::vector<Value*>> valueMark(values_);
     const std::size_t valueBase = values_.size();
     operators_.push_back(&OperatorSentinel);
-    values_.push_back(&EmptyValue);
+    for (std::size_t i = 0; i < waitingCount; ++i) operators_.push_back(&tokens[waiting[i]]);
+    values_.insert(values_.end(), values, values + valueCount);
 
     for (;;) {
         const Token& token = CurrentToken();
@@ -254,12 +335,12 @@ Value* ScriptEngine::Evaluate(bool stopAtComma) {
         const int top = operators_.back()->kind;
         if (PriorityOf(top).stack == input) {
             if (top == SEP_OPEN_PAREN) {
-                if (kind != SEP_CLOSE_PAREN) throw ScriptException(L" ')' が閉じられていません。");
+                if (kind != SEP_CLOSE_PAREN) throw ScriptException(OpenParenthesisMessage);
                 operators_.pop_back();
                 continue;
             }
             if (top == SEP_OPEN_BRACKET) {
-                if (kind != SEP_CLOSE_BRACKET) throw ScriptException(L" ']' が閉じられていません。");
+                if (kind != SEP_CLOSE_BRACKET) throw ScriptException(OpenBracketMessage);
                 operators_.pop_back();
                 continue;
             }
@@ -314,20 +395,16 @@ Value* ScriptEngine::RecordReference(const Token& token) {
 }
 
 Value* ScriptEngine::VariableValue(const Token& token) {
-    VariableCacheEntry& cached =
-        variableCache_[(reinterpret_cast<std::uintptr_t>(&token) / sizeof(Token)) % VariableCacheSize];
-    if (cached.token == &token && cached.generation == variables_.Generation() && SameName(cached.entry->first, token.text))
-        return cached.entry->second.get();
-    const auto* entry = variables_.FindEntry(token.text);
-    if (entry == nullptr) RaiseMissingVariable(token.text);
-    cached = {&token, entry, variables_.Generation()};
-    return entry->second.get();
+    Value* value = variables_.Find(token.text);
+    if (value == nullptr) RaiseMissingVariable(token.text);
+    return value;
 }
 
 Value* ScriptEngine::EvaluateSetting(const TokenList& tokens, bool stopAtComma) {
-    EntryGuard entry(*this);
-    BeginStatement(tokens);
-    return Evaluate(stopAtComma);
+    return Enter([&] {
+        BeginStatement(tokens);
+        return EvaluateHere(stopAtComma);
+    });
 }
 
 Value* ScriptEngine::LookUpParameter(const std::wstring& name) {
@@ -362,73 +439,68 @@ Value* ScriptEngine::LookUpScopeMember(ParamScope* scope) {
     }
 }
 
-const std::pair<const std::wstring, BuiltinFunction>* ScriptEngine::FindCall(const Token& name) {
-    BuiltinCacheEntry& cached = builtinCache_[(reinterpret_cast<std::uintptr_t>(&name) / sizeof(Token)) % BuiltinCacheSize];
-    if (cached.token == &name && SameName(cached.entry->first, name.text)) return cached.entry;
-    auto found = FindBuiltin(name.text);
-    if (found == Builtins().end()) return nullptr;
-    cached = {&name, &*found};
-    return cached.entry;
-}
-
 Value* ScriptEngine::CallBuiltin() {
     const Token& nameToken = CurrentToken();
-    const std::wstring& name = nameToken.text;
     cursor_ += 2;
-    const auto* found = FindCall(nameToken);
-    if (found == nullptr) throw ScriptException(L"存在しない命令" + name + L"が呼び出されています。");
+    auto found = FindBuiltin(nameToken.text);
+    if (found == Builtins().end()) RaiseUnknownBuiltin(nameToken.text);
+    return CallHandler(nameToken.text, *found);
+}
+
+Value* ScriptEngine::CallHandler(const std::wstring& name, const BuiltinTable::value_type& entry) {
     if (callDepth_ >= MaxCallDepth) throw ScriptException(CapacityExceededMessage);
     Value* result;
     {
         CallLevel level(callDepth_);
-        result = found->second(*this);
+        result = entry.second(*this);
     }
     if (TakeTokenKind() != SEP_CLOSE_PAREN)
         throw ScriptException(L"呼び出された命令" + name + L"が')'で閉じられていません。");
     return result != nullptr ? result : &EmptyValue;
 }
 
-void ScriptEngine::ExpectArgumentSeparator(std::wstring_view name) {
-    if (TakeTokenKind() != SEP_COMMA)
-        throw ScriptException(L"呼び出された命令" + std::wstring(name) + L"の記述が不正です。");
+void ScriptEngine::RaiseArgumentSyntax(std::wstring_view name) {
+    throw ScriptException(L"呼び出された命令" + std::wstring(name) + L"の記述が不正です。");
 }
 
 std::vector<std::wstring> ScriptEngine::EvaluateStringList(const TokenList& tokens) {
-    EntryGuard entry(*this);
-    BeginStatement(tokens);
-    std::vector<std::wstring> texts;
-    std::wstring text = Evaluate(true)->ToString();
-    while (!text.empty()) {
-        texts.push_back(std::move(text));
-        if (TakeTokenKind() != SEP_COMMA) break;
-        text = Evaluate(true)->ToString();
-    }
-    return texts;
+    return Enter([&] {
+        BeginStatement(tokens);
+        std::vector<std::wstring> texts;
+        std::wstring text = EvaluateHere(true)->ToString();
+        while (!text.empty()) {
+            texts.push_back(std::move(text));
+            if (TakeTokenKind() != SEP_COMMA) break;
+            text = EvaluateHere(true)->ToString();
+        }
+        return texts;
+    });
 }
 
 std::wstring ScriptEngine::PickWeightedFuncName(const TokenList& tokens) {
-    EntryGuard entry(*this);
-    BeginStatement(tokens);
-    // The candidates wait on the value stack above what is there now.
-    StackMark<std::vector<Value*>> mark(values_);
-    double total = 0.0;
-    do {
-        Value* value = Evaluate(true);
-        if (value->TypeId() == FuncObjectType) {
-            values_.push_back(value);
-            total += static_cast<FuncObjectValue*>(value)->Weight();
-        }
-    } while (TakeTokenKind() == SEP_COMMA);
+    return Enter([&] {
+        BeginStatement(tokens);
+        // The candidates wait on the value stack above what is there now.
+        StackMark<std::vector<Value*>> mark(values_);
+        double total = 0.0;
+        do {
+            Value* value = EvaluateHere(true);
+            if (value->TypeId() == FuncObjectType) {
+                values_.push_back(value);
+                total += static_cast<FuncObjectValue*>(value)->Weight();
+            }
+        } while (TakeTokenKind() == SEP_COMMA);
 
-    const double r = Marl::Numeric::RandomReal() * total;
-    double sum = 0.0;
-    for (std::size_t i = mark.Size(); i < values_.size(); ++i) {
-        const auto* candidate = static_cast<FuncObjectValue*>(values_[i]);
-        const double weight = candidate->Weight();
-        if (sum <= r && r < sum + weight) return candidate->ToString();
-        sum += weight;
-    }
-    return std::wstring();
+        const double r = Marl::Numeric::RandomReal() * total;
+        double sum = 0.0;
+        for (std::size_t i = mark.Size(); i < values_.size(); ++i) {
+            const auto* candidate = static_cast<FuncObjectValue*>(values_[i]);
+            const double weight = candidate->Weight();
+            if (sum <= r && r < sum + weight) return candidate->ToString();
+            sum += weight;
+        }
+        return std::wstring();
+    });
 }
 
 std::wstring PickWeightedFuncName(ScriptEngine& engine, const TokenList& tokens) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +10,8 @@
 #include "Source/Interpreter/BoolValue.h"
 #include "Source/Interpreter/BuiltinTable.h"
 #include "Source/Interpreter/FuncObjectValue.h"
+#include "Source/Interpreter/IfLevelStack.h"
+#include "Source/Interpreter/ListCode.h"
 #include "Source/Interpreter/NumValue.h"
 #include "Source/Interpreter/ParamScope.h"
 #include "Source/Interpreter/StrValue.h"
@@ -28,8 +31,10 @@ class TextLayerObject;
 namespace Vorn::Interpreter {
 
 // The token-walking interpreter of one character. Statements are walked with
-// a cursor; every value a statement makes lives in the per-type pools until
-// the next statement (or the next evaluation) resets them.
+// a cursor; a list evaluated again runs from the code it keeps (ListCode),
+// which reads, makes and raises what walking its tokens would. Every value a
+// statement makes lives in the per-type pools until the next statement (or
+// the next evaluation) resets them.
 class ScriptEngine {
 public:
     static constexpr std::size_t DefaultPoolCapacity = 1000;
@@ -44,7 +49,10 @@ public:
 
     // The current statement and the cursor into it.
     const TokenList* Statement() const { return statement_; }
-    void SetStatement(const TokenList* statement) { statement_ = statement; }
+    void SetStatement(const TokenList* statement) {
+        statement_ = statement;
+        codeFound_ = false;
+    }
     std::size_t Cursor() const { return cursor_; }
     void SetCursor(std::size_t cursor) { cursor_ = cursor; }
     const Token& CurrentToken() const { return TokenAt(cursor_); }
@@ -53,9 +61,10 @@ public:
     int TakeTokenKind() { return TokenAt(cursor_++).kind; }
 
     // Pooled, read-only values of the current statement.
-    NumValue* MakeNumValue(double value) { return numbers_.Make(value); }
-    StrValue* MakeStrValue(std::wstring text) { return texts_.Make(std::move(text)); }
-    BoolValue* MakeBoolValue(bool value) { return booleans_.Make(value); }
+    [[gnu::always_inline]] NumValue* MakeNumValue(double value) { return numbers_.Make(value); }
+    StrValue* MakeStrValue(const std::wstring& text) { return texts_.Make(text); }
+    StrValue* MakeStrValue(std::wstring&& text) { return texts_.Make(std::move(text)); }
+    [[gnu::always_inline]] BoolValue* MakeBoolValue(bool value) { return booleans_.Make(value); }
     FuncObjectValue* MakeFuncObjectValue(const Script::ScriptRecord* record) { return records_.Make(record); }
     void ResetValuePools();
 
@@ -64,7 +73,7 @@ public:
     void ExecuteStatement();
     void DeclareVariables(int type);
     bool ReturnFlag() const { return returnFlag_; }
-    const std::vector<int>& IfLevels() const { return ifLevels_; }
+    const std::vector<int>& IfLevels() const { return ifLevels_.Levels(); }
 
     // Expressions and calls.
     Value* Evaluate(bool stopAtComma);
@@ -76,7 +85,14 @@ public:
     Value* LookUpScopeMember(ParamScope* scope);
     Value* CallBuiltin();
     // Takes the "," between two arguments of the built-in of that name.
-    void ExpectArgumentSeparator(std::wstring_view name);
+    void ExpectArgumentSeparator(std::wstring_view name) {
+        if (TakeTokenKind() != SEP_COMMA) RaiseArgumentSyntax(name);
+    }
+    // The same for a name as the handlers write it, measured only when the
+    // message needs it.
+    void ExpectArgumentSeparator(const wchar_t* name) {
+        if (TakeTokenKind() != SEP_COMMA) RaiseArgumentSyntax(name);
+    }
     std::vector<std::wstring> EvaluateStringList(const TokenList& tokens);
     std::wstring PickWeightedFuncName(const TokenList& tokens);
     TokenList CaptureArgumentTokens();
@@ -99,21 +115,10 @@ public:
 
 private:
     class EntryGuard;
-    // Variable reads by token, so that a statement run again finds its
-    // variables without searching the table; checked by name and table
-    // generation before use.
-    struct VariableCacheEntry {
-        const Token* token = nullptr;
-        const std::pair<const std::wstring, std::unique_ptr<Value>>* entry = nullptr;
-        unsigned generation = 0;
-    };
-    static constexpr std::size_t VariableCacheSize = 64;
-    // Calls by token in the same way; table entries never move or go.
-    struct BuiltinCacheEntry {
-        const Token* token = nullptr;
-        const std::pair<const std::wstring, BuiltinFunction>* entry = nullptr;
-    };
-    static constexpr std::size_t BuiltinCacheSize = 64;
+    friend class ExpressionRunner;
+    template <typename Work>
+    auto Enter(Work work);
+    void SetPoolBases(std::size_t numbers, std::size_t texts, std::size_t booleans, std::size_t records);
 
     struct ScopePush {
         ParamScope* previous;
@@ -124,18 +129,53 @@ private:
     const Token& TokenAt(std::size_t index) const {
         return statement_ != nullptr && index < statement_->size() ? (*statement_)[index] : InvalidToken;
     }
-    void BeginStatement(const TokenList& tokens);
+    void BeginStatement(const TokenList& tokens) {
+        SetStatement(&tokens);
+        ResetValuePools();
+        cursor_ = 0;
+    }
+    // The code the list keeps; a list made the current statement a second
+    // time keeps code for its expressions from then on.
+    ListCode* CodeOf(const TokenList& tokens) {
+        ListCode* code = tokens.Code();
+        return code != nullptr && code->Matches(tokens) ? code : NewCodeOf(tokens);
+    }
+    ListCode* NewCodeOf(const TokenList& tokens);
+    // "呼び出された命令<name>の記述が不正です。"
+    [[noreturn]] static void RaiseArgumentSyntax(std::wstring_view name);
+    // The current statement's code, looked for on its first evaluation; null
+    // once the statement has changed.
+    ListCode* CurrentCode() {
+        if (!codeFound_) {
+            codeFound_ = true;
+            code_ = statement_ != nullptr ? CodeOf(*statement_) : nullptr;
+        }
+        return code_ != nullptr && statement_->Code() == code_ ? code_ : nullptr;
+    }
+    // Evaluates token by token from the cursor, with these operators
+    // (tokens of the statement) and values already waiting on the stacks.
+    Value* EvaluateTokens(bool stopAtComma, const TokenList& tokens, const std::uint32_t* waiting,
+                          std::size_t waitingCount, Value* const* values, std::size_t valueCount);
     void ApplyTopOperator(std::size_t valueBase);
     Value* RecordReference(const Token& token);
     Value* VariableValue(const Token& token);
-    const std::pair<const std::wstring, BuiltinFunction>* FindCall(const Token& name);
+    // The call of a built-in found in the table, with the cursor on its
+    // first argument.
+    Value* CallHandler(const std::wstring& name, const BuiltinTable::value_type& entry);
+    void RunList(const std::vector<TokenList>& statements);
+    [[gnu::noinline]] Value* EvaluateByTokens(bool stopAtComma);
+    Value* EvaluateHere(bool stopAtComma);
+    void ExecuteHere(int kind, const TokenList* toBegin);
+    void BeginReading(const TokenList* toBegin);
     bool ReadCondition(bool elseif);
-    void ExecuteIf();
-    void ExecuteElseIf();
+    void ExecuteIf(const TokenList* toBegin);
+    void ExecuteElseIf(const TokenList* toBegin);
 
     const TokenList* statement_ = nullptr;
+    ListCode* code_ = nullptr;
+    bool codeFound_ = false;
     std::size_t cursor_ = 0;
-    std::vector<int> ifLevels_;
+    IfLevelStack ifLevels_;
     bool returnFlag_ = false;
     ParamScope* scope_ = nullptr;
     ValuePool<NumValue> numbers_;
@@ -152,8 +192,6 @@ private:
     std::vector<const Token*> operators_;
     std::vector<Value*> values_;
     std::vector<ScopePush> pushes_;
-    VariableCacheEntry variableCache_[VariableCacheSize];
-    BuiltinCacheEntry builtinCache_[BuiltinCacheSize];
     int callDepth_ = 0;
 };
 

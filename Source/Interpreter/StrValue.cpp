@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "Framework/Text/Text.h"
+#include "Source/Interpreter/NumValue.h"
 #include "Source/Interpreter/ScriptEngine.h"
 #include "Source/Interpreter/ScriptException.h"
 #include "Source/Interpreter/Token.h"
@@ -10,7 +11,6 @@
 
 namespace Vorn::Interpreter {
 
-int StrValue::TypeId() const { return StringType; }
 int StrValue::ToInt() const { return Marl::Text::ParseInt(text_); }
 double StrValue::ToNumber() const {
     return Marl::Text::ParseDouble(text_, std::numeric_limits<double>::infinity());
@@ -19,10 +19,13 @@ std::wstring StrValue::ToString() const { return text_; }
 bool StrValue::ToBool() const { return !text_.empty(); }
 
 namespace {
-// The right operand's text without a copy when it is a text already.
+// The right operand's text without a string of its own for a text or a
+// number.
 void AppendText(std::wstring& target, const Value& right) {
     if (right.TypeId() == StringType)
         target += static_cast<const StrValue&>(right).Text();
+    else if (right.TypeId() == NumberType)
+        static_cast<const NumValue&>(right).AppendText(target);
     else
         target += right.ToString();
 }
@@ -45,11 +48,7 @@ Value* StrValue::BinaryOperation(ScriptEngine& engine, const Token& op, Value& r
     switch (op.kind) {
     case OP_EQUAL: return engine.MakeBoolValue(SameText(text_, right));
     case OP_NOT_EQUAL: return engine.MakeBoolValue(!SameText(text_, right));
-    case OP_ADD: {
-        std::wstring joined = text_;
-        AppendText(joined, right);
-        return engine.MakeStrValue(std::move(joined));
-    }
+    case OP_ADD: return Join(engine, right);
     case OP_ADD_ASSIGN:
         CheckWritable();
         AppendText(text_, right);
@@ -63,6 +62,36 @@ Value* StrValue::BinaryOperation(ScriptEngine& engine, const Token& op, Value& r
     default: throw ScriptException(InvalidValueMessage);
     }
 }
+
+namespace {
+// Storage far beyond what a text needs is given back rather than kept.
+constexpr std::size_t KeptStorage = 4096;
+
+void DropSurplusStorage(std::wstring& text, std::size_t needed) {
+    if (text.capacity() > KeptStorage && text.capacity() / 2 > needed) std::wstring().swap(text);
+}
+}  // namespace
+
+void RemakePooled(StrValue& value, const std::wstring& text) {
+    DropSurplusStorage(value.text_, text.size());
+    value.text_ = text;
+    value.SetReadOnly(true);
+}
+
+void RemakePooled(StrValue& value, std::wstring&& text) {
+    DropSurplusStorage(value.text_, text.size());
+    value.text_ = std::move(text);
+    value.SetReadOnly(true);
+}
+
+StrValue* StrValue::Join(ScriptEngine& engine, const Value& right) {
+    // Built in its pooled value, whose storage is kept between statements.
+    StrValue* joined = engine.MakeStrValue(text_);
+    AppendText(joined->text_, right);
+    return joined;
+}
+
+void StrValue::AppendPooled(const Value& right) { AppendText(text_, right); }
 
 Value* StrValue::UnaryOperation(ScriptEngine& engine, const Token& op) {
     if (op.kind == OP_NOT) return engine.MakeBoolValue(!ToBool());

@@ -7,7 +7,6 @@ namespace Vorn::Interpreter {
 
 Value EmptyValue;
 
-int Value::TypeId() const { return NoValueType; }
 int Value::ToInt() const { return 0; }
 double Value::ToNumber() const { return 0.0; }
 std::wstring Value::ToString() const { return std::wstring(); }
@@ -18,10 +17,6 @@ Value* Value::BinaryOperation(ScriptEngine&, const Token&, Value&) { throw Scrip
 Value* Value::UnaryOperation(ScriptEngine&, const Token&) { throw ScriptException(InvalidOperationMessage); }
 
 void Value::Assign(ScriptEngine&, Value&) { throw ScriptException(L"型が無い値に代入処理が行われました。"); }
-
-void Value::CheckWritable() const {
-    if (readOnly_) RaiseNotAssignable();
-}
 
 void Value::RaiseNotAssignable() const { throw ScriptException(L"'" + ToString() + L"'には代入できません。"); }
 

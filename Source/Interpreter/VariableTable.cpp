@@ -1,5 +1,7 @@
 #include "Source/Interpreter/VariableTable.h"
 
+#include <atomic>
+
 #include "Source/Interpreter/BoolValue.h"
 #include "Source/Interpreter/FuncObjectValue.h"
 #include "Source/Interpreter/NumValue.h"
@@ -18,6 +20,12 @@ std::unique_ptr<Value> MakeVariable(int type) {
     }
 }
 }  // namespace
+
+unsigned VariableTable::NewGeneration() {
+    // 0 is never handed out: it stands for "nothing found yet".
+    static std::atomic<unsigned> last{0};
+    return ++last;
+}
 
 Value* VariableTable::Declare(const std::wstring& name, int type) {
     if (values_.count(name) != 0) return nullptr;

@@ -12,6 +12,11 @@ namespace Vorn::Interpreter {
 // of a variable yields the very value object kept here.
 class VariableTable {
 public:
+    VariableTable() : generation_(NewGeneration()) {}
+    // Entries are handed out by address: a table never moves.
+    VariableTable(const VariableTable&) = delete;
+    VariableTable& operator=(const VariableTable&) = delete;
+
     // A new variable of type 1 to 4 with its zero value; null when the name
     // exists already or the type is none of these.
     Value* Declare(const std::wstring& name, int type);
@@ -20,17 +25,19 @@ public:
     const std::pair<const std::wstring, std::unique_ptr<Value>>* FindEntry(const std::wstring& name) const;
     void Clear() {
         values_.clear();
-        ++generation_;
+        generation_ = NewGeneration();
     }
-    // Changes whenever values are destroyed, so that callers caching
-    // entries know when to look again.
+    // Changes whenever values are destroyed, and no two tables share one, so
+    // that a value found in a table stays valid while its generation lasts.
     unsigned Generation() const { return generation_; }
     bool Empty() const { return values_.empty(); }
     const std::map<std::wstring, std::unique_ptr<Value>, NameOrder>& All() const { return values_; }
 
 private:
+    static unsigned NewGeneration();
+
     std::map<std::wstring, std::unique_ptr<Value>, NameOrder> values_;
-    unsigned generation_ = 0;
+    unsigned generation_;
 };
 
 }  // namespace Vorn::Interpreter

@@ -163,6 +163,21 @@ TEST(TextNumbers, KanjiNumerals) {
     for (const Case& c : cases) EXPECT_EQ(ParseKanjiNumber(c.text), c.value) << c.value;
 }
 
+TEST(TextFormat, IntegerTextIsPlainDecimal) {
+    struct Case {
+        int value;
+        const wchar_t* text;
+    } cases[] = {{0, L"0"},           {7, L"7"},           {-7, L"-7"},
+                 {10, L"10"},         {-100, L"-100"},     {1234567, L"1234567"},
+                 {2147483647, L"2147483647"}, {-2147483647 - 1, L"-2147483648"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(IntToString(c.value), c.text);
+        std::wstring appended = L"x=";
+        AppendInt(appended, c.value);
+        EXPECT_EQ(appended, std::wstring(L"x=") + c.text);
+    }
+}
+
 TEST(TextFormat, FormatsLikeTheWindowsRuntime) {
     EXPECT_EQ(IntToString(-2147483647 - 1), L"-2147483648");
     EXPECT_EQ(DoubleToString(6, 1.5), L"1.500000");

@@ -40,6 +40,41 @@ Value* TestCapture(ScriptEngine& engine) {
     return &EmptyValue;
 }
 
+std::vector<std::wstring> logged;
+bool readArgument = true;
+
+// Notes its argument's text; gives the number of notes so far.
+Value* TestLog(ScriptEngine& engine) {
+    logged.push_back(engine.Evaluate(true)->ToString());
+    return engine.MakeNumValue(static_cast<double>(logged.size()));
+}
+
+// Evaluates its argument twice from the same place; gives the second.
+Value* TestTwice(ScriptEngine& engine) {
+    std::size_t start = engine.Cursor();
+    engine.Evaluate(true);
+    engine.SetCursor(start);
+    return engine.Evaluate(true);
+}
+
+// Reads its argument only while readArgument is set, as the owner rule does
+// while there is an owner; otherwise gives 0 at once.
+Value* TestMaybe(ScriptEngine& engine) {
+    if (!readArgument) return engine.MakeNumValue(0);
+    return engine.MakeNumValue(engine.Evaluate(true)->ToNumber());
+}
+
+// One argument in which "," is the comma operator.
+Value* TestComma(ScriptEngine& engine) { return engine.Evaluate(false); }
+
+// Two texts; the first value is read only after the second is made.
+Value* TestJoin(ScriptEngine& engine) {
+    Value* first = engine.Evaluate(true);
+    engine.ExpectArgumentSeparator(L"TestJoin");
+    Value* second = engine.Evaluate(true);
+    return engine.MakeStrValue(first->ToString() + L"|" + second->ToString());
+}
+
 class Calls : public ScriptFixture {
 protected:
     static void SetUpTestSuite() {
@@ -50,8 +85,17 @@ protected:
         RegisterBuiltin(L"TestInnerSetting", TestInnerSetting);
         RegisterBuiltin(L"TestInnerRun", TestInnerRun);
         RegisterBuiltin(L"TestCapture", TestCapture);
+        RegisterBuiltin(L"TestLog", TestLog);
+        RegisterBuiltin(L"TestTwice", TestTwice);
+        RegisterBuiltin(L"TestMaybe", TestMaybe);
+        RegisterBuiltin(L"TestComma", TestComma);
+        RegisterBuiltin(L"TestJoin", TestJoin);
     }
-    void SetUp() override { callCount = 0; }
+    void SetUp() override {
+        callCount = 0;
+        logged.clear();
+        readArgument = true;
+    }
 };
 }  // namespace
 
@@ -158,6 +202,18 @@ TEST_F(Calls, CapturedCodeTakesTheVariablesValuesNow) {
     EXPECT_EQ(captured[0].kind, INVALID);
 }
 
+TEST_F(Calls, CapturedCodeTakesTheValuesOfEachCall) {
+    Run({L"number $n = 1", L"string $s = \"a\""});
+    const TokenList& call = Keep(L"TestCapture ( $n + $s )");
+    for (int pass = 1; pass <= 3; ++pass) {
+        Run({L"$n = " + std::to_wstring(pass * 10), L"$s += \"b\""});
+        EXPECT_EQ(Outcome(call), L"empty");
+        ASSERT_EQ(captured.size(), 3u);
+        EXPECT_EQ(captured[0].number, pass * 10);
+        EXPECT_EQ(captured[2].text, L"a" + std::wstring(pass, L'b'));
+    }
+}
+
 TEST_F(Calls, StringList) {
     struct Case {
         const wchar_t* words;
@@ -185,4 +241,57 @@ TEST_F(Calls, CallsFollowTheTokenAndReplacedHandlers) {
     EXPECT_EQ(Describe(engine.EvaluateSetting(call)), L"empty");
     RegisterBuiltin(L"TestCount", TestCount);
     EXPECT_EQ(Describe(engine.EvaluateSetting(call)), L"num 3");
+}
+
+TEST_F(Calls, ArgumentsRunLeftToRightOnceEachTime) {
+    const TokenList& pair = Keep(L"TestAdd ( TestLog ( 1 ) , TestLog ( 2 ) )");
+    const TokenList& nested = Keep(L"TestLog ( TestLog ( \"a\" ) + TestLog ( \"b\" ) ) * 10");
+    for (int pass = 0; pass < 2; ++pass) {
+        logged.clear();
+        EXPECT_EQ(Outcome(pair), L"num 3");
+        EXPECT_EQ(logged, (std::vector<std::wstring>{L"1", L"2"}));
+        logged.clear();
+        EXPECT_EQ(Outcome(nested), L"num 30");
+        EXPECT_EQ(logged, (std::vector<std::wstring>{L"a", L"b", L"3"}));
+    }
+    logged.clear();
+    EXPECT_EQ(Eval(L"TestTwice ( TestLog ( 5 ) )"), L"num 2");
+    EXPECT_EQ(logged, (std::vector<std::wstring>{L"5", L"5"}));
+}
+
+TEST_F(Calls, WhatAHandlerReadsCanChangeBetweenRuns) {
+    const TokenList& call = Keep(L"1 + TestMaybe ( 7 ) * 2");
+    EXPECT_EQ(Outcome(call), L"num 15");
+    readArgument = false;
+    EXPECT_EQ(Outcome(call), L"呼び出された命令TestMaybeが')'で閉じられていません。");
+    const TokenList& bare = Keep(L"TestMaybe ( ) + 1");
+    EXPECT_EQ(Outcome(bare), L"num 1");
+    readArgument = true;
+    EXPECT_EQ(Outcome(call), L"num 15");
+    EXPECT_EQ(Outcome(bare), L"num 1");
+}
+
+TEST_F(Calls, HandlersReadWithTheirOwnMode) {
+    EXPECT_EQ(Eval(L"TestComma ( 1 , 2 )"), L"num 2");
+    EXPECT_EQ(Eval(L"TestComma ( 1 , TestLog ( 2 ) , 3 ) + 1"), L"num 4");
+    EXPECT_EQ(logged, (std::vector<std::wstring>{L"2"}));
+}
+
+TEST_F(Calls, EarlierArgumentsKeepTheirValues) {
+    const TokenList& join = Keep(L"TestJoin ( \"abcdefghijkl\" + 1 , \"mnopqrstuvwx\" + 2 ) + TestJoin ( 3 , \"y\" )");
+    for (int pass = 0; pass < 3; ++pass) EXPECT_EQ(Outcome(join), L"str abcdefghijkl1|mnopqrstuvwx23|y");
+}
+
+TEST_F(Calls, FailuresComeAfterWhatRanBefore) {
+    EXPECT_EQ(EvalError(L"TestCount ( ) + $none"), L"変数'$none'が見つかりません。");
+    EXPECT_EQ(callCount, 1);
+    EXPECT_EQ(EvalError(L"TestCount ( ) , TestCount ( 1 )"), L"呼び出された命令TestCountが')'で閉じられていません。");
+    EXPECT_EQ(callCount, 3);
+    EXPECT_EQ(EvalError(L"TestLog ( 1 ) + TestLog ( 2 ) / 0"), L"0除算がされています。");
+    EXPECT_EQ(logged, (std::vector<std::wstring>{L"1", L"2"}));
+    // Nothing after a ";" runs, and nothing in a skipped branch.
+    Run({L"TestCount ( ) ; TestCount ( )"});
+    EXPECT_EQ(callCount, 4);
+    Run({L"if ( 0 )", L"TestCount ( )", L"elseif ( TestCount ( ) )", L"TestCount ( )", L"else", L"TestCount ( )", L"endif"});
+    EXPECT_EQ(callCount, 6);
 }

@@ -20,8 +20,12 @@ std::wstring Describe(const Value* value) {
     }
 }
 
+// Every list is taken as evaluated once before, so that the tests reach the
+// code the engine keeps for a list from its first evaluation on.
+// ExpressionCodeTest compares that code with the token-by-token evaluation.
 const TokenList& ScriptFixture::Keep(const std::wstring& words) {
     kept.push_back(Words(words));
+    kept.back().MarkEvaluated();
     return kept.back();
 }
 
@@ -29,7 +33,10 @@ std::wstring ScriptFixture::Eval(const std::wstring& words) { return Describe(en
 
 void ScriptFixture::Run(const std::vector<std::wstring>& statements) {
     std::vector<TokenList> lists;
-    for (const std::wstring& s : statements) lists.push_back(Words(s));
+    for (const std::wstring& s : statements) {
+        lists.push_back(Words(s));
+        lists.back().MarkEvaluated();
+    }
     runs.push_back(std::move(lists));
     engine.RunStatements(runs.back());
 }
@@ -50,6 +57,14 @@ std::wstring ScriptFixture::RunError(const std::vector<std::wstring>& statements
         return error.Message();
     }
     return L"(none)";
+}
+
+std::wstring ScriptFixture::Outcome(const TokenList& list) {
+    try {
+        return Describe(engine.EvaluateSetting(list));
+    } catch (const ScriptException& error) {
+        return error.Message();
+    }
 }
 
 std::wstring ScriptFixture::Variable(const std::wstring& name) {

@@ -28,6 +28,8 @@ protected:
     // The message the evaluation or run raises, or "(none)".
     std::wstring EvalError(const std::wstring& words);
     std::wstring RunError(const std::vector<std::wstring>& statements);
+    // Evaluates this very list again: the description, or the message raised.
+    std::wstring Outcome(const Vorn::Interpreter::TokenList& list);
     std::wstring Variable(const std::wstring& name);
 
     Vorn::Interpreter::ScriptEngine engine;

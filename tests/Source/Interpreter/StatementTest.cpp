@@ -145,3 +145,72 @@ TEST_F(Statements, StatementEndsAtSemicolonButCommaGoesOn) {
     EXPECT_EQ(Variable(L"$a"), L"num 3");
     EXPECT_EQ(Variable(L"$b"), L"num 4");
 }
+
+TEST_F(Statements, ALoopBodyRunFrameAfterFrame) {
+    Run({L"number $count = 0", L"number $wraps = 0"});
+    std::vector<TokenList> body = {Words(L"if ( $count > 10 )"), Words(L"$count = 0"), Words(L"$wraps += 1"),
+                                   Words(L"else"), Words(L"$count += 1"), Words(L"endif")};
+    std::wstring seen;
+    for (int frame = 0; frame < 30; ++frame) {
+        engine.RunStatements(body);
+        seen += std::to_wstring(static_cast<int>(engine.Variables().Find(L"$count")->ToNumber())) + L" ";
+    }
+    EXPECT_EQ(seen, L"1 2 3 4 5 6 7 8 9 10 11 0 1 2 3 4 5 6 7 8 9 10 11 0 1 2 3 4 5 6 ");
+    EXPECT_EQ(Variable(L"$wraps"), L"num 2");
+    EXPECT_TRUE(engine.IfLevels().empty());
+}
+
+TEST_F(Statements, SkippedStatementsAreNotRead) {
+    EXPECT_EQ(RunError({L"if ( 0 )", L"( ( ( $missing", L"number 5", L"return", L"1 / 0", L"elseif ( 0 )",
+                        L"+ + +", L"endif", L"$log += \"z\""}),
+              L"(none)");
+    EXPECT_EQ(engine.Variables().Find(L"$log")->ToString(), L"z");
+}
+
+TEST_F(Statements, StatementsMeanWhatTheirTokensSayNow) {
+    Run({L"number $x"});
+    std::vector<TokenList> run = {Words(L"$x = 1"), Words(L"$x += 1")};
+    engine.RunStatements(run);
+    EXPECT_EQ(Variable(L"$x"), L"num 2");
+    run[0][2].number = 5;
+    engine.RunStatements(run);
+    EXPECT_EQ(Variable(L"$x"), L"num 6");
+    run[1][1] = Token(OP_MULTIPLY_ASSIGN, L"*=");
+    run[1][2].number = 3;
+    engine.RunStatements(run);
+    EXPECT_EQ(Variable(L"$x"), L"num 15");
+    // The first statement becomes an if that skips the second.
+    run[0] = Words(L"if ( 0 )");
+    engine.RunStatements(run);
+    EXPECT_EQ(Variable(L"$x"), L"num 15");
+    run[0][2].kind = KEYWORD_TRUE;
+    engine.RunStatements(run);
+    EXPECT_EQ(Variable(L"$x"), L"num 45");
+    run.push_back(Words(L"else"));
+    run.push_back(Words(L"$x = 0"));
+    engine.RunStatements(run);
+    EXPECT_EQ(Variable(L"$x"), L"num 135");
+    run[0][2].kind = KEYWORD_FALSE;
+    engine.RunStatements(run);
+    EXPECT_EQ(Variable(L"$x"), L"num 0");
+    // A copy runs on its own.
+    std::vector<TokenList> copy = run;
+    copy[3][2].number = 8;
+    engine.RunStatements(copy);
+    EXPECT_EQ(Variable(L"$x"), L"num 8");
+    engine.RunStatements(run);
+    EXPECT_EQ(Variable(L"$x"), L"num 0");
+}
+
+TEST_F(Statements, AStatementIsReadFromTheCursor) {
+    // The if stands third: its condition is 0, not the tokens after the first.
+    const TokenList& list = Keep(L"1 , if ( 0 )");
+    for (int pass = 0; pass < 2; ++pass) {
+        engine.SetStatement(&list);
+        engine.ResetValuePools();
+        engine.SetCursor(2);
+        engine.ExecuteStatement();
+        EXPECT_EQ(engine.IfLevels(), std::vector<int>{0});
+        engine.RunStatements({});  // empties the levels
+    }
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 
@@ -24,6 +25,14 @@ TEST(NumValueConversions, Table) {
         {2.7, 2, L"2", true},
         {-2.7, -2, L"-2", true},
         {0.5, 0, L"0", true},
+        {-0.5, 0, L"0", true},
+        {1.0, 1, L"1", true},
+        {-1.0, -1, L"-1", true},
+        {5e-324, 0, L"0", true},
+        {1073741824.5, 1073741824, L"1073741824", true},
+        {-1073741824.75, -1073741824, L"-1073741824", true},
+        {-2147483648.0, INT_MIN, L"-2147483648", true},
+        {4503599627370497.0, INT_MIN, L"-2147483648", true},
         {2147483647.9, 2147483647, L"2147483647", true},
         {-2147483648.9, INT_MIN, L"-2147483648", true},
         {2147483648.0, INT_MIN, L"-2147483648", true},
@@ -43,6 +52,18 @@ TEST(NumValueConversions, Table) {
         if (!std::isnan(c.value)) {
             EXPECT_EQ(v.ToNumber(), c.value);
         }
+    }
+}
+
+TEST(NumValueConversions, TruncationAgreesWithTheLanguageConversion) {
+    // Doubles of every magnitude around the 32-bit range, both signs.
+    std::uint64_t seed = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        const double unit = static_cast<double>(seed >> 11) / 9007199254740992.0;
+        const double value = (i % 2 == 0 ? 1 : -1) * std::ldexp(unit, i % 40 - 4);
+        const int expected = value > -2147483649.0 && value < 2147483648.0 ? static_cast<int>(value) : INT_MIN;
+        ASSERT_EQ(NumValue::Truncate(value), expected) << value;
     }
 }
 

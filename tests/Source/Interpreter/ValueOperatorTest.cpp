@@ -193,3 +193,49 @@ TEST_F(ValueOperators, AssignmentsChangeOnlyVariables) {
     EXPECT_EQ(Variable(L"$s"), L"str ");
     EXPECT_EQ(Variable(L"$b"), L"bool true");
 }
+
+TEST_F(ValueOperators, StringBuilding) {
+    Run({L"number $a = 3 , $b = 4.7 , $big = 1e10 , $neg = UNARY_MINUS 2.5", L"string $s", L"bool $t = true"});
+    const OperatorCase cases[] = {
+        {L"\"x=\" + $a + \",y=\" + $b", L"str x=3,y=4"},
+        {L"\"\" + $big", L"str -2147483648"},
+        {L"\"n\" + $neg + $neg", L"str n-2-2"},
+        {L"\"abcdefghij\" + \"klmnopqrstuvwxyz\"", L"str abcdefghijklmnopqrstuvwxyz"},
+        {L"\"a\" + $t + false", L"str atruefalse"},
+        {L"\"a\" + ( )", BadOperation.c_str()},  // the brackets give no value
+        {L"\"ab\" + \"c\" == \"abc\"", L"bool true"},
+        {L"\"1\" + 2 + 3", L"str 123"},
+        {L"1 + 2 + \"3\"", L"num 6"},
+        {L"( \"a\" + \"b\" ) + ( \"c\" + \"d\" ) + [ \"e\" + \"f\" ]", L"str abcdef"},
+        {L"$s + $a + $s", L"str 3"},
+    };
+    // Each twice, on the same list: a value built once must not show up in
+    // the next building.
+    for (const OperatorCase& c : cases) {
+        const Vorn::Interpreter::TokenList& list = Keep(c.expression);
+        for (int pass = 0; pass < 2; ++pass)
+            EXPECT_EQ(Outcome(list), c.result) << testing::PrintToString(std::wstring(c.expression)) << " pass " << pass;
+    }
+}
+
+TEST_F(ValueOperators, StringsBuiltIntoVariables) {
+    Run({L"string $s , $t", L"number $i = 0"});
+    std::vector<Vorn::Interpreter::TokenList> body = {Words(L"$s = $s + \"ab\" + $i"), Words(L"$t += \"<\" + $i"),
+                                                      Words(L"$i += 1")};
+    std::wstring s, t;
+    for (int i = 0; i < 12; ++i) {
+        engine.RunStatements(body);
+        s += L"ab" + std::to_wstring(i);
+        t += L"<" + std::to_wstring(i);
+    }
+    EXPECT_EQ(Variable(L"$s"), L"str " + s);
+    EXPECT_EQ(Variable(L"$t"), L"str " + t);
+    const Vorn::Interpreter::TokenList& twice = Keep(L"$s = $s + $s");
+    Run({L"$s = \"xyz\""});
+    EXPECT_EQ(Outcome(twice), L"str xyzxyz");
+    EXPECT_EQ(Outcome(twice), L"str xyzxyzxyzxyz");
+    EXPECT_EQ(Outcome(Keep(L"$s = \"a-long-text-of-many-characters\" + $s = \"b\"")),
+              L"'a-long-text-of-many-charactersxyzxyzxyzxyz'には代入できません。");
+    EXPECT_EQ(Outcome(Keep(L"$s = \"q\" , $s += $s , $s")), L"str qq");
+    EXPECT_EQ(Outcome(Keep(L"$s = $s")), L"str qq");
+}

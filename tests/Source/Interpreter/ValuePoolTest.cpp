@@ -46,6 +46,34 @@ TEST_F(SmallPools, ResultsCountAsValues) {
     EXPECT_EQ(EvalError(L"1 + 2 + 3"), Full);    // 1, 2, 3, 3, 6
 }
 
+TEST_F(SmallPools, VariablesAreNotPooledButEveryResultIs) {
+    Run({L"number $a = 1", L"string $s = \"x\"", L"bool $b"});
+    struct Case {
+        const wchar_t* expression;
+        const wchar_t* outcome;
+    } cases[] = {
+        {L"$a , $a , $a , $a , $a , $a", L"num 1"},
+        {L"$a + $a + $a + $a + $a", L"num 5"},      // four sums
+        {L"$a + $a + $a + $a + $a + $a", Full.c_str()},
+        {L"$a += $a += $a += $a += $a += $a", L"num 32"},  // assignments make nothing
+        {L"$s + $s + $s + $s + $s", L"str xxxxx"},
+        {L"$s + 1 + 2 + 3", L"str x123"},          // three numbers, three texts
+        {L"$s + 1 + 2 + 3 + 4", L"str x1234"},
+        {L"$s + 1 + 2 + 3 + 4 + 5", Full.c_str()},
+        {L"$a == $a , $a == $a , $a == $a , $a == $a", L"bool true"},
+        {L"$a == $a , $a == $a , $a == $a , $a == $a , $b = $a == $a", Full.c_str()},
+        {L"UNARY_MINUS UNARY_MINUS UNARY_MINUS UNARY_MINUS $a", L"num 1"},
+        {L"UNARY_MINUS UNARY_MINUS UNARY_MINUS UNARY_MINUS UNARY_MINUS $a", Full.c_str()},
+    };
+    for (const Case& c : cases) {
+        const TokenList& list = Keep(c.expression);
+        for (int pass = 0; pass < 2; ++pass) {
+            Run({L"$a = 1"});
+            EXPECT_EQ(Outcome(list), c.outcome) << testing::PrintToString(std::wstring(c.expression)) << " pass " << pass;
+        }
+    }
+}
+
 TEST_F(SmallPools, AValueAfterTheLimitIsRefusedAndTheNextStatementWorks) {
     EXPECT_EQ(EvalError(L"1 , 2 , 3 , 4 , 5"), Full);
     // Until the next evaluation resets the pools, nothing more is made.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Source/Interpreter/FuncObjectValue.h"
+#include "Source/Interpreter/ParamScope.h"
+#include "Source/Interpreter/ScriptEngine.h"
 #include "ScriptFixture.h"
 
 using namespace Vorn::Interpreter;
@@ -111,4 +113,40 @@ TEST_F(RecordReferences, VariableReadsFollowTheTokenAndTheTable) {
     EXPECT_THROW(engine.EvaluateSetting(list), ScriptException);
     engine.Variables().Declare(L"$a", StringType);
     EXPECT_EQ(Describe(engine.EvaluateSetting(list)), L"str ");
+}
+
+TEST_F(RecordReferences, VariablesBelongToTheirEngine) {
+    ScriptEngine other;
+    ScriptEngine bare;
+    Run({L"number $v = 1"});
+    other.RunStatements({Words(L"string $v = \"s\"")});
+    TokenList list = Words(L"$v + 1");
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(Describe(engine.EvaluateSetting(list)), L"num 2");
+        EXPECT_EQ(Describe(other.EvaluateSetting(list)), L"str s1");
+        try {
+            bare.EvaluateSetting(list);
+            ADD_FAILURE() << "no message";
+        } catch (const ScriptException& error) {
+            EXPECT_EQ(error.Message(), L"変数'$v'が見つかりません。");
+        }
+    }
+}
+
+TEST_F(RecordReferences, AVariableDeclaredLaterIsFoundByAStatementThatMissedIt) {
+    const TokenList& late = Keep(L"$late + 1");
+    EXPECT_EQ(Outcome(late), L"変数'$late'が見つかりません。");
+    Run({L"number $late = 2"});
+    EXPECT_EQ(Outcome(late), L"num 3");
+    // An initial value may read the variable it declares: it exists, as 0.
+    const std::vector<TokenList> count = {Words(L"number $n = $n + 1")};
+    engine.RunStatements(count);
+    engine.RunStatements(count);
+    EXPECT_EQ(Variable(L"$n"), L"num 2");
+    // A parameter of the same name is another thing.
+    ParamScope scope(L"local");
+    scope.SetNumber(L"n", 40);
+    engine.PushScope(scope);
+    EXPECT_EQ(Outcome(Keep(L"n + $n")), L"num 42");
+    engine.PopScope();
 }
