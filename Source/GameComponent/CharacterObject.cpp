@@ -144,6 +144,9 @@ ManagedBalloon* CharacterObject::MakeBalloon() {
     // Placed by z as it goes in; no re-sort is queued.
     balloon->GameObject::SetZ(BalloonZ());
     balloon->InsertIntoParent(Parent());
+    // A docking not carried out yet takes it along with the others.
+    GameObject* pending = PendingParent(this);
+    if (pending != Parent()) balloon->FollowView(pending);
     return balloon;
 }
 

@@ -301,7 +301,7 @@ double ViewObject::GetZ() const { return GameObject::GetZ() + (topmost_ ? Topmos
 
 void ViewObject::SetZ(double z) {
     GameObject::SetZ(z);
-    QueueZOrder(Parent(), this);
+    QueueResort(this);
 }
 
 void ViewObject::SetX(double x) { SetRect(x, GetY(), GetWidth(), GetHeight()); }
@@ -330,18 +330,18 @@ void ViewObject::PlaceWidget() {
 
 bool ViewObject::IsPopupMenuVisible() const { return Marl::Gui::IsSystemWindowVisible(popupWindow_); }
 
-void ViewObject::Raise() { QueueZOrder(Parent(), this); }
+void ViewObject::Raise() { QueueResort(this); }
 
 void ViewObject::SetTopmost() {
     topmost_ = true;
     if (widgetInUse_ != nullptr) Marl::Gui::SetTopmostBand(*widgetInUse_, true);
-    QueueZOrder(Parent(), this);
+    QueueResort(this);
 }
 
 void ViewObject::SetNotTopmost() {
     topmost_ = false;
     if (widgetInUse_ != nullptr) Marl::Gui::SetTopmostBand(*widgetInUse_, false);
-    QueueZOrder(Parent(), this);
+    QueueResort(this);
 }
 
 void ViewObject::SetAlpha(double alpha) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -469,6 +470,47 @@ TEST_F(CharacterObjectTest, DockingToItsOwnDockedCharacterIsTakenBack) {
     EXPECT_EQ(balloon->Parent(), &desktop);
     guest.reset();
     DrainZOrderQueue();
+}
+
+namespace {
+
+std::vector<BalloonObject*> BalloonsOf(CharacterObject& c) {
+    std::vector<BalloonObject*> views;
+    for (ManagedBalloon* b : static_cast<Vorn::Interpreter::BuiltinCaller&>(c).Balloons()->StackingList())
+        views.push_back(dynamic_cast<BalloonObject*>(b));
+    return views;
+}
+
+}  // namespace
+
+// What else the character is asked in the frame it docks, before the move,
+// does not undo the docking: a re-sort is made in the view it goes to, and a
+// balloon made meanwhile goes along with the others.
+TEST_F(CharacterObjectTest, WhatTheCharacterDoesBeforeItsDockingIsCarriedOutKeepsItDocked) {
+    struct Case {
+        const char* name;
+        std::function<void(CharacterObject&)> then;
+    };
+    const Case cases[] = {
+        {"raised", [](CharacterObject& c) { c.Raise(); }},
+        {"given a z", [](CharacterObject& c) { c.SetZ(5); }},
+        {"made topmost", [](CharacterObject& c) { c.SetTopmost(); }},
+        {"given a balloon",
+         [](CharacterObject& c) { static_cast<Vorn::Interpreter::BuiltinCaller&>(c).Balloons()->GetOrCreateBalloon(L"late"); }},
+    };
+    for (const Case& test : cases) {
+        CharacterObject& host = Make();
+        std::unique_ptr<CharacterObject> guest = MakeOther(L"guest", 100, 80);
+        Frame();
+        guest->FollowView(&host);
+        test.then(*guest);
+        Frame();
+        EXPECT_EQ(guest->Parent(), &host) << test.name;
+        for (BalloonObject* balloon : BalloonsOf(*guest)) EXPECT_EQ(balloon->Parent(), &host) << test.name;
+        guest.reset();
+        character.reset();
+        DrainZOrderQueue();
+    }
 }
 
 namespace {
