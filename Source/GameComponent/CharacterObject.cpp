@@ -210,6 +210,13 @@ void CharacterObject::UpdateMotion() {
         Common::ShowFatalError(e.Message());
     }
     ObjectRect rect = order_.GetDrawRect();
+    if (followTarget_ != nullptr && followTarget_ != Parent() && !dragging_) {
+        // Docked during this pass: the order position is measured from the
+        // view it goes to, while the move waits for the next drain.
+        Marl::Graphics::Vector2 shift = RelativePosition(followTarget_, Parent());
+        rect.x += shift.x;
+        rect.y += shift.y;
+    }
     if (dragging_) {
         Marl::Graphics::Point cursor = GameComponent::DesktopCursorPosition();
         Marl::Graphics::Vector2 parent = Parent() != nullptr ? AbsolutePosition(Parent()) : Marl::Graphics::Vector2{};

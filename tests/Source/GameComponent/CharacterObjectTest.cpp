@@ -12,6 +12,7 @@
 #include "Framework/Graphics/Image32.h"
 #include "Framework/Graphics/PixelBuffer.h"
 #include "Framework/Graphics/PixelPrimitives.h"
+#include "Source/Builtins/BuiltinFamilies.h"
 #include "Source/GameComponent/BalloonObject.h"
 #include "Source/GameComponent/CharacterRegistry.h"
 #include "Source/GameComponent/FramePasses.h"
@@ -114,10 +115,10 @@ protected:
         DrainZOrderQueue();
     }
 
-    // Writes the character's files (extra Config lines where the text says)
-    // and builds and starts it.
-    CharacterObject& Make(const std::string& extraConfig = "") {
-        std::string text = Grabbed;
+    // Writes the character's files (extra Config lines where the text says,
+    // a code loop for its first order) and builds and starts it.
+    CharacterObject& Make(const std::string& extraConfig = "", const std::string& hoverLoop = "") {
+        std::string text = WithHoverLoop(hoverLoop);
         text.replace(text.find("%EXTRA%"), 7, extraConfig);
         root.WriteFile(L"Data\\grabbed\\grabbed.func", text);
         root.WriteFile(L"Data\\grabbed\\dot.tga", TestSupport::SolidTga(16, 16, 0xFF2040A0u));
@@ -127,8 +128,9 @@ protected:
     }
 
     // A second character of the same records, standing elsewhere.
-    std::unique_ptr<CharacterObject> MakeOther(const std::wstring& name, int x, int y) {
-        std::string text = Grabbed;
+    std::unique_ptr<CharacterObject> MakeOther(const std::wstring& name, int x, int y,
+                                               const std::string& hoverLoop = "") {
+        std::string text = WithHoverLoop(hoverLoop);
         text.replace(text.find("%EXTRA%"), 7, "");
         text.replace(text.find("\"grabbed\""), 9, "\"other\"");
         text.replace(text.find("PosX = 40"), 9, "PosX = " + std::to_string(x));
@@ -138,6 +140,14 @@ protected:
         auto other = std::make_unique<CharacterObject>(&desktop, name, root / L"Data");
         other->Start();
         return other;
+    }
+
+    static std::string WithHoverLoop(const std::string& loop) {
+        std::string text = Grabbed;
+        if (loop.empty()) return text;
+        const std::string end = "ListHitEvent = \"grab\"\n</SET_CONFIG>\n";
+        text.insert(text.find(end) + end.size(), "<SET_CODE_LOOP>\n" + loop + "</SET_CODE_LOOP>\n");
+        return text;
     }
 
     // One frame of the frame thread, for this character alone.
@@ -474,6 +484,8 @@ TEST_F(CharacterObjectTest, DockingToItsOwnDockedCharacterIsTakenBack) {
 
 namespace {
 
+Marl::Graphics::Vector2 OnScreen(const GameObject& node) { return GameObject::AbsolutePosition(&node); }
+
 std::vector<BalloonObject*> BalloonsOf(CharacterObject& c) {
     std::vector<BalloonObject*> views;
     for (ManagedBalloon* b : static_cast<Vorn::Interpreter::BuiltinCaller&>(c).Balloons()->StackingList())
@@ -509,6 +521,46 @@ TEST_F(CharacterObjectTest, WhatTheCharacterDoesBeforeItsDockingIsCarriedOutKeep
         for (BalloonObject* balloon : BalloonsOf(*guest)) EXPECT_EQ(balloon->Parent(), &host) << test.name;
         guest.reset();
         character.reset();
+        DrainZOrderQueue();
+    }
+}
+
+// Docking from a code loop: the move comes in the next frame's drain, and
+// until then the character stands where it stood, measured from the parent
+// it still has. A docking the drain refuses leaves it in its place too.
+TEST_F(CharacterObjectTest, ACharacterDockingFromItsCodeLoopNeverLeavesItsPlace) {
+    Vorn::Builtins::RegisterBuiltinFamilies();
+    const std::string dockInFrameTwo = "number $f\n$f = $f + 1\nif ($f == 2)\nDock(\"DOCKTO\")\nendif\n";
+    auto dockTo = [&](const char* id) {
+        std::string loop = dockInFrameTwo;
+        return loop.replace(loop.find("DOCKTO"), 6, id);
+    };
+    {
+        CharacterObject& host = Make();
+        std::unique_ptr<CharacterObject> guest = MakeOther(L"guest", 100, 80, dockTo("grabbed"));
+        for (int i = 0; i < 5; ++i) {
+            Frame();
+            EXPECT_DOUBLE_EQ(OnScreen(*guest).x, 100) << "frame " << i;
+            EXPECT_DOUBLE_EQ(OnScreen(*guest).y, 80) << "frame " << i;
+        }
+        EXPECT_EQ(guest->Parent(), &host);
+        guest.reset();
+        character.reset();
+        DrainZOrderQueue();
+    }
+    {
+        CharacterObject& host = Make("", dockTo("other"));
+        std::unique_ptr<CharacterObject> guest = MakeOther(L"guest", 100, 80);
+        guest->FollowView(&host);
+        for (int i = 0; i < 5; ++i) {
+            Frame();
+            EXPECT_DOUBLE_EQ(OnScreen(host).x, 40) << "frame " << i;
+            EXPECT_DOUBLE_EQ(OnScreen(host).y, 30) << "frame " << i;
+        }
+        EXPECT_EQ(host.Parent(), &desktop);
+        EXPECT_EQ(guest->Parent(), &host);
+        EXPECT_DOUBLE_EQ(host.ObjScope().FindLocal(L"X").number, 40);
+        guest.reset();
         DrainZOrderQueue();
     }
 }
