@@ -527,42 +527,64 @@ TEST_F(CharacterObjectTest, WhatTheCharacterDoesBeforeItsDockingIsCarriedOutKeep
 
 // Docking from a code loop: the move comes in the next frame's drain, and
 // until then the character stands where it stood, measured from the parent
-// it still has. A docking the drain refuses leaves it in its place too.
+// it still has; in its first frame it has not been placed at all yet. A
+// docking the drain refuses leaves it in its place too.
 TEST_F(CharacterObjectTest, ACharacterDockingFromItsCodeLoopNeverLeavesItsPlace) {
     Vorn::Builtins::RegisterBuiltinFamilies();
-    const std::string dockInFrameTwo = "number $f\n$f = $f + 1\nif ($f == 2)\nDock(\"DOCKTO\")\nendif\n";
-    auto dockTo = [&](const char* id) {
-        std::string loop = dockInFrameTwo;
-        return loop.replace(loop.find("DOCKTO"), 6, id);
+    auto dockIn = [](int frame, const char* id) {
+        return "number $f\n$f = $f + 1\nif ($f == " + std::to_string(frame) + ")\nDock(\"" + id + "\")\nendif\n";
     };
-    {
+    for (int frame : {1, 2}) {
         CharacterObject& host = Make();
-        std::unique_ptr<CharacterObject> guest = MakeOther(L"guest", 100, 80, dockTo("grabbed"));
+        std::unique_ptr<CharacterObject> guest = MakeOther(L"guest", 100, 80, dockIn(frame, "grabbed"));
         for (int i = 0; i < 5; ++i) {
             Frame();
-            EXPECT_DOUBLE_EQ(OnScreen(*guest).x, 100) << "frame " << i;
-            EXPECT_DOUBLE_EQ(OnScreen(*guest).y, 80) << "frame " << i;
+            EXPECT_DOUBLE_EQ(OnScreen(*guest).x, 100) << "docked in frame " << frame << ", frame " << i;
+            EXPECT_DOUBLE_EQ(OnScreen(*guest).y, 80) << "docked in frame " << frame << ", frame " << i;
         }
         EXPECT_EQ(guest->Parent(), &host);
         guest.reset();
         character.reset();
         DrainZOrderQueue();
     }
-    {
-        CharacterObject& host = Make("", dockTo("other"));
+    for (int frame : {1, 2}) {
+        CharacterObject& host = Make("", dockIn(frame, "other"));
         std::unique_ptr<CharacterObject> guest = MakeOther(L"guest", 100, 80);
         guest->FollowView(&host);
         for (int i = 0; i < 5; ++i) {
             Frame();
-            EXPECT_DOUBLE_EQ(OnScreen(host).x, 40) << "frame " << i;
-            EXPECT_DOUBLE_EQ(OnScreen(host).y, 30) << "frame " << i;
+            EXPECT_DOUBLE_EQ(OnScreen(host).x, 40) << "refused in frame " << frame << ", frame " << i;
+            EXPECT_DOUBLE_EQ(OnScreen(host).y, 30) << "refused in frame " << frame << ", frame " << i;
         }
         EXPECT_EQ(host.Parent(), &desktop);
         EXPECT_EQ(guest->Parent(), &host);
         EXPECT_DOUBLE_EQ(host.ObjScope().FindLocal(L"X").number, 40);
         guest.reset();
+        character.reset();
         DrainZOrderQueue();
     }
+}
+
+// A dragged character stands at its offset from the cursor, whatever its
+// parent: docking it meanwhile keeps that offset, so it stays under the
+// cursor.
+TEST_F(CharacterObjectTest, ACharacterDockedWhileItIsDraggedKeepsItsOffsetFromTheCursor) {
+    TestSupport::FakeSystemActions actions;
+    actions.buttonDown = true;
+    CharacterObject& host = Make();
+    std::unique_ptr<CharacterObject> guest = MakeOther(L"guest", 100, 80);
+    Frame();
+    SendMessageW(guest->OwnWidget()->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    Frame();
+    ASSERT_TRUE(guest->IsDragging());
+    const Marl::Graphics::Vector2 offset = guest->GetOrder().GetPosition();
+    guest->FollowView(&host);
+    Frame();
+    EXPECT_EQ(guest->Parent(), &host);
+    EXPECT_TRUE(guest->IsDragging());
+    EXPECT_DOUBLE_EQ(guest->GetOrder().GetPosition().x, offset.x);
+    EXPECT_DOUBLE_EQ(guest->GetOrder().GetPosition().y, offset.y);
+    guest.reset();
 }
 
 namespace {
