@@ -109,7 +109,7 @@ endif
 if ($frames == 60)
 Dock("MAIN_OBJECT")
 endif
-if ($frames == 150)
+if ($frames == 240)
 Dock("")
 endif
 </SET_CODE_LOOP>
