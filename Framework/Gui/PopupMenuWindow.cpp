@@ -11,4 +11,6 @@ void PutInTopmostBand(void* window) {
     SetWindowPos(static_cast<HWND>(window), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
+void EndPopupMenu() { EndMenu(); }
+
 }  // namespace Marl::Gui

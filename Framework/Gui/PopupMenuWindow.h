@@ -10,4 +10,8 @@ void* FindPopupMenuWindow();
 // keeping its place and size. Null: nothing.
 void PutInTopmostBand(void* window);
 
+// Dismisses the popup menu the calling thread shows, if any, as a click
+// elsewhere would: its modal loop returns.
+void EndPopupMenu();
+
 }  // namespace Marl::Gui

@@ -1,6 +1,7 @@
 #include "Source/Common/MainThread.h"
 
 #include "Framework/Gui/MessageLoop.h"
+#include "Framework/Gui/PopupMenuWindow.h"
 #include "Framework/Gui/WindowThread.h"
 #include "Framework/System/ApplicationDirectory.h"
 #include "Framework/System/FrameTimer.h"
@@ -44,6 +45,10 @@ MainThread::~MainThread() {
 void MainThread::OnTimer() {
     Marl::System::TimeService::Instance().Update();
     Marl::System::MemoryStatus::Instance().Update();
+    // A popup menu's modal loop keeps this thread from the message loop,
+    // which would see the end of the program only once the user dismissed
+    // the menu; the timer still runs inside that loop.
+    if (!Marl::Gui::MessageLoopActive) Marl::Gui::EndPopupMenu();
 }
 
 void MainThread::LoadCharacters() {

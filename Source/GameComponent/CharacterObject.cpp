@@ -144,6 +144,9 @@ ManagedBalloon* CharacterObject::MakeBalloon() {
     // Placed by z as it goes in; no re-sort is queued.
     balloon->GameObject::SetZ(BalloonZ());
     balloon->InsertIntoParent(Parent());
+    // A docking not carried out yet takes it along with the others.
+    GameObject* pending = PendingParent(this);
+    if (pending != Parent()) balloon->FollowView(pending);
     return balloon;
 }
 
@@ -207,6 +210,14 @@ void CharacterObject::UpdateMotion() {
         Common::ShowFatalError(e.Message());
     }
     ObjectRect rect = order_.GetDrawRect();
+    GameObject* pending = PendingParent(this);
+    if (pending != Parent() && !dragging_) {
+        // Docked during this pass: the order position is measured from the
+        // view it goes to, while the move waits for the next drain.
+        Marl::Graphics::Vector2 shift = RelativePosition(pending, Parent());
+        rect.x += shift.x;
+        rect.y += shift.y;
+    }
     if (dragging_) {
         Marl::Graphics::Point cursor = GameComponent::DesktopCursorPosition();
         Marl::Graphics::Vector2 parent = Parent() != nullptr ? AbsolutePosition(Parent()) : Marl::Graphics::Vector2{};
@@ -448,19 +459,25 @@ void CharacterObject::StartOrder(const std::wstring& name) {
 }
 
 void CharacterObject::FollowView(GameObject* view) {
+    // Measured from there until now, also when an earlier docking waits.
+    GameObject* from = PendingParent(this);
     QueueZOrder(view, this);
     balloons_.FollowView(view);
     followTarget_ = view;
-    KeepPlaceIn(view);
+    docking_ = {view, KeepPlace(RelativePosition(from, view))};
 }
 
-// The order position measured from node, so that the character stays where
-// it is on the screen.
-void CharacterObject::KeepPlaceIn(GameObject* node) {
-    Marl::Graphics::Vector2 relative = RelativePosition(this, node);
-    Marl::Graphics::Vector2 base = order_.GetBasePosition();
+// The order position measured from a node `offset` further away, so that
+// the character stays where its order puts it on the screen, placed or not
+// yet. A drag places it from the cursor, whatever its parent. Answers what
+// it added.
+Marl::Graphics::Vector2 CharacterObject::KeepPlace(Marl::Graphics::Vector2 offset) {
     double scale = GetScale();
-    if (scale != 0.0) order_.SetPosition({relative.x / scale + base.x, relative.y / scale + base.y});
+    if (dragging_ || scale == 0.0) return {};
+    Marl::Graphics::Vector2 shift{offset.x / scale, offset.y / scale};
+    Marl::Graphics::Vector2 position = order_.GetPosition();
+    order_.SetPosition({position.x + shift.x, position.y + shift.y});
+    return shift;
 }
 
 // Docking there would have cut this character out of the tree: it stays in
@@ -469,7 +486,12 @@ void CharacterObject::KeepPlaceIn(GameObject* node) {
 void CharacterObject::OnInsertRefused(GameObject* parent) {
     if (followTarget_ == parent) followTarget_ = nullptr;
     balloons_.FollowView(Parent());
-    KeepPlaceIn(Parent());
+    if (docking_.target == parent) {
+        // Exactly what the docking added goes, however the views moved since.
+        Marl::Graphics::Vector2 position = order_.GetPosition();
+        order_.SetPosition({position.x - docking_.shift.x, position.y - docking_.shift.y});
+        docking_ = {};
+    }
     PublishVariables();
 }
 

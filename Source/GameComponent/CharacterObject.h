@@ -190,7 +190,7 @@ private:
     // A balloon beside the character, just in front of it.
     ManagedBalloon* MakeBalloon();
     void DeleteBalloons();
-    void KeepPlaceIn(GameObject* node);
+    Marl::Graphics::Vector2 KeepPlace(Marl::Graphics::Vector2 offset);
     void RunCode(const Interpreter::TokenList& code);
     void HandlePicked(EventRequest& request);
     GameObject* ReferenceNode() const;
@@ -212,6 +212,12 @@ private:
     int exitState_ = 0;
     bool dragging_ = false;
     bool loaded_ = false;
+    // The last docking asked for and what it added to the order position,
+    // taken back when the drain refuses it.
+    struct Docking {
+        GameObject* target = nullptr;
+        Marl::Graphics::Vector2 shift;
+    } docking_;
     EventRequestList requests_;
     CommandQueue commands_;
     MenuManager menus_;

@@ -44,7 +44,7 @@ void MainObject::SetZ(double z) {
     balloonZ_ = z + BalloonLift;
     ForEachBalloonView([this](BalloonObject& balloon) { balloon.SetZ(balloonZ_); });
     GameObject::SetZ(MainZ);
-    QueueZOrder(Parent(), this);
+    QueueResort(this);
 }
 
 Marl::Graphics::Point MainObject::TrayMenuPoint(Marl::Graphics::Point cursor, Marl::Graphics::Vector2 position) {

@@ -219,9 +219,17 @@ void ViewObject::Render() {
 }
 
 void ViewObject::InsertIntoParent(GameObject* parent) {
+    GameObject* old = Parent();
+    Marl::Graphics::Vector2 onScreen = AbsolutePosition(this);
     GameObject::InsertIntoParent(parent);
     RestackWindows();
     UpdateWindowOwnership();
+    // Under another parent it stays where it is on the screen until it is
+    // placed again: an idle balloon is not placed again for a while.
+    if (old != nullptr && parent != nullptr && parent != old) {
+        Marl::Graphics::Vector2 origin = AbsolutePosition(parent);
+        SetRect(onScreen.x - origin.x, onScreen.y - origin.y, GetWidth(), GetHeight());
+    }
     Invalidate();
 }
 
@@ -236,6 +244,9 @@ void ViewObject::UpdateWindowOwnership() {
     }
     if (widgetInUse_ == nullptr) {
         widgetInUse_ = ownWidget_.get();
+        // The window still stands where the view was before it drew into
+        // another's.
+        PlaceWidget();
         if (topmost_) Marl::Gui::SetTopmostBand(*widgetInUse_, true);
     }
 }
@@ -290,7 +301,7 @@ double ViewObject::GetZ() const { return GameObject::GetZ() + (topmost_ ? Topmos
 
 void ViewObject::SetZ(double z) {
     GameObject::SetZ(z);
-    QueueZOrder(Parent(), this);
+    QueueResort(this);
 }
 
 void ViewObject::SetX(double x) { SetRect(x, GetY(), GetWidth(), GetHeight()); }
@@ -302,30 +313,35 @@ void ViewObject::MoveTo(double x, double y) { SetRect(x, y, GetWidth(), GetHeigh
 
 void ViewObject::SetRect(double x, double y, double width, double height) {
     GameObject::SetRect(x, y, width, height);
-    if (widgetInUse_ == nullptr || !IsDirty()) return;
+    if (IsDirty()) PlaceWidget();
+}
+
+void ViewObject::PlaceWidget() {
+    if (widgetInUse_ == nullptr) return;
     // Scripts count from the virtual screen's corner; windows from the
     // primary monitor's.
     Marl::Graphics::Point origin = Marl::System::VirtualScreenOrigin();
-    int left = static_cast<int>(std::trunc(x));
-    int top = static_cast<int>(std::trunc(y));
-    widgetInUse_->SetGeometry({left + origin.x, top + origin.y, left + static_cast<int>(std::trunc(width)) + origin.x,
-                               top + static_cast<int>(std::trunc(height)) + origin.y});
+    int left = static_cast<int>(std::trunc(GetX()));
+    int top = static_cast<int>(std::trunc(GetY()));
+    widgetInUse_->SetGeometry({left + origin.x, top + origin.y,
+                               left + static_cast<int>(std::trunc(GetWidth())) + origin.x,
+                               top + static_cast<int>(std::trunc(GetHeight())) + origin.y});
 }
 
 bool ViewObject::IsPopupMenuVisible() const { return Marl::Gui::IsSystemWindowVisible(popupWindow_); }
 
-void ViewObject::Raise() { QueueZOrder(Parent(), this); }
+void ViewObject::Raise() { QueueResort(this); }
 
 void ViewObject::SetTopmost() {
     topmost_ = true;
     if (widgetInUse_ != nullptr) Marl::Gui::SetTopmostBand(*widgetInUse_, true);
-    QueueZOrder(Parent(), this);
+    QueueResort(this);
 }
 
 void ViewObject::SetNotTopmost() {
     topmost_ = false;
     if (widgetInUse_ != nullptr) Marl::Gui::SetTopmostBand(*widgetInUse_, false);
-    QueueZOrder(Parent(), this);
+    QueueResort(this);
 }
 
 void ViewObject::SetAlpha(double alpha) {

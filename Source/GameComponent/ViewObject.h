@@ -122,6 +122,8 @@ public:
 
 private:
     void MakeOwnWidget();
+    // The widget in use takes the view's rectangle, in screen coordinates.
+    void PlaceWidget();
     void RegisterListeners();
     void Queue(const ViewEvent& event);
     Marl::Gui::Widget* WidgetOf(GameObject* node) const;

@@ -26,6 +26,20 @@ void QueueZOrder(GameObject* parent, GameObject* object) {
     queue.push_back({parent, object});
 }
 
+GameObject* PendingParent(GameObject* object) {
+    Marl::Threading::ScopedLock lock(ZOrderLock);
+    for (size_t i = queue.size(); i-- > 0;) {
+        if (queue[i].object == object) return queue[i].parent;
+    }
+    return object != nullptr ? object->Parent() : nullptr;
+}
+
+void QueueResort(GameObject* object) {
+    if (object == nullptr) return;
+    Marl::Threading::ScopedLock lock(ZOrderLock);
+    QueueZOrder(PendingParent(object), object);
+}
+
 void DrainZOrderQueue() {
     Marl::Threading::ScopedLock lock(ZOrderLock);
     // By index: a refused request may queue the undoing of its follow.

@@ -18,6 +18,12 @@ void QueueZOrder(GameObject* parent, GameObject* object);
 // (the node is told through OnInsertRefused); requests made while draining
 // are carried out in the same drain.
 void DrainZOrderQueue();
+// The parent the queued requests will leave the object under: that of its
+// last request, or its parent now when it has none.
+GameObject* PendingParent(GameObject* object);
+// Asks that object be re-sorted by its z among the siblings it will have by
+// then, so that a re-sort asked after a docking does not take it back.
+void QueueResort(GameObject* object);
 // Drops every request that names the object, which is going away.
 void ForgetZOrder(GameObject* object);
 std::size_t QueuedZOrderCount();

@@ -1,7 +1,9 @@
 """A docked character's balloon goes with it: the sample moth docks to the
 lantern and calls a balloon that follows it, which then stands where its
 order puts it beside the moth, drawn into the lantern's window, instead of
-keeping a window of its own among the desktop's."""
+keeping a window of its own among the desktop's. A moth docked and undocked
+again comes back where it was, and a balloon that has finished opening
+stays where it stood all the while."""
 import os
 import subprocess
 import tempfile
@@ -17,6 +19,19 @@ CARD = (32, 32)
 # PosX and PosY take it back to (8, 8) there.
 CARD_IN_LANTERN = (8, 8)
 GREEN = (0, 255, 0)
+
+# A green card for the balloons.
+CARD_MOTION = """
+<FUNC_BALLOON_MOTION_REG>
+<SET_CONFIG>
+FuncName = card
+ImageName = "card.png"
+</SET_CONFIG>
+<SET_PARAM>
+0, 0, 0, 0, 30, "", ""
+</SET_PARAM>
+</FUNC_BALLOON_MOTION_REG>
+"""
 
 # Some thirty frames after the start, when the moth stands in its place.
 DOCKING = """
@@ -51,17 +66,7 @@ FlagFollowChara = 1
 Open(100, 100)
 </SET_TEXT>
 </FUNC_BALLOON_ORDER_REG>
-
-<FUNC_BALLOON_MOTION_REG>
-<SET_CONFIG>
-FuncName = card
-ImageName = "card.png"
-</SET_CONFIG>
-<SET_PARAM>
-0, 0, 0, 0, 30, "", ""
-</SET_PARAM>
-</FUNC_BALLOON_MOTION_REG>
-"""
+""" + CARD_MOTION
 
 
 def green_box(path, rect):
@@ -81,14 +86,62 @@ def green_box(path, rect):
     return (left + min(xs), top + min(ys), left + max(xs) + 1, top + max(ys) + 1)
 
 
+# The moth over the lantern with a card beside it that has finished opening,
+# docked and undocked again from its code loop.
+OVER_LANTERN_MOTH_RECT = (136, 172, 264, 300)
+IDLE_CARD = (176, 212, 208, 244)
+DOCK_AND_BACK = """
+<FUNC_ORDER_REG>
+<SET_CONFIG>
+FuncName = dockAndBack
+FuncNameMotion = "flutter"
+PosX = obj.X
+PosY = obj.Y
+BasePosX = 64
+BasePosY = 64
+</SET_CONFIG>
+<SET_CODE_LOOP>
+number $frames
+$frames = $frames + 1
+if ($frames == 10)
+CallBalloon("beside")
+endif
+if ($frames == 60)
+Dock("MAIN_OBJECT")
+endif
+if ($frames == 240)
+Dock("")
+endif
+</SET_CODE_LOOP>
+</FUNC_ORDER_REG>
+
+<FUNC_BALLOON_ORDER_REG>
+<SET_CONFIG>
+FuncName = beside
+FuncNameMotion = "card"
+PosX = 40
+PosY = 40
+FlagFollowChara = 1
+</SET_CONFIG>
+<SET_TEXT>
+Open(100, 100)
+</SET_TEXT>
+</FUNC_BALLOON_ORDER_REG>
+"""
+
+
+def make_card(entry):
+    subprocess.run(["convert", "-size", "%dx%d" % CARD, "xc:#00FF00", "PNG32:" + os.path.join(entry, "card.png")],
+                   check=True)
+
+
 class DockingTests(harness.WholeProgramTest):
     def test_a_following_balloon_of_a_docked_moth_stands_beside_it_in_the_lanterns_window(self):
         folder = harness.ProgramFolder("docking-balloon", harness.SAMPLE_DATA)
         moth = os.path.join(folder.data, "Moth")
         harness.replace_in_file(os.path.join(moth, "moth.func"), "FuncListStart = hover", "FuncListStart = docking")
         harness.append_to_file(os.path.join(moth, "moth.func"), DOCKING)
-        subprocess.run(["convert", "-size", "%dx%d" % CARD, "xc:#00FF00", "PNG32:" + os.path.join(moth, "card.png")],
-                       check=True)
+        make_card(moth)
         p = self.start(folder)
         self.assertTrue(harness.wait_until(
             lambda: [w for w in harness.windows_titled(MAIN_TITLE) if w.visible and w.rect == LANTERN_RECT],
@@ -105,6 +158,36 @@ class DockingTests(harness.WholeProgramTest):
         # desktop: both draw into the lantern's.
         shown = [w.rect for w in harness.windows_titled(OBJECT_TITLE) if w.visible]
         self.assertEqual(shown, [])
+        harness.wintool("close", MAIN_TITLE)
+        self.assertEqual(p.wait(30), 0)
+
+    def test_a_moth_docked_and_undocked_from_its_code_loop_keeps_its_place_and_its_idle_card(self):
+        folder = harness.ProgramFolder("docking-and-back", harness.SAMPLE_DATA)
+        moth = os.path.join(folder.data, "Moth")
+        func = os.path.join(moth, "moth.func")
+        harness.replace_in_file(func, "FuncListStart = hover", "FuncListStart = dockAndBack")
+        harness.replace_in_file(func, "PosX = 400\nPosY = 300", "PosX = 200\nPosY = 236")
+        harness.append_to_file(func, DOCK_AND_BACK + CARD_MOTION)
+        make_card(moth)
+        p = self.start(folder)
+
+        def shown():
+            return sorted(w.rect for w in harness.windows_titled(OBJECT_TITLE) if w.visible)
+        self.assertTrue(harness.wait_until(lambda: shown() == sorted([OVER_LANTERN_MOTH_RECT, IDLE_CARD]),
+                                           timeout=30), shown())
+        with tempfile.TemporaryDirectory() as tmp:
+            shot = os.path.join(tmp, "shot.png")
+
+            def card():
+                return green_box(harness.screenshot(shot), (0, 0, 600, 500))
+            # Docked: both draw into the lantern's window, the card where it
+            # stood, which lies inside that window.
+            self.assertTrue(harness.wait_until(lambda: shown() == [], timeout=10), shown())
+            self.assertEqual(card(), IDLE_CARD)
+            # Back on the desktop: the moth's own window where the moth is.
+            self.assertTrue(harness.wait_until(lambda: shown() == sorted([OVER_LANTERN_MOTH_RECT, IDLE_CARD]),
+                                               timeout=10), shown())
+            self.assertEqual(card(), IDLE_CARD)
         harness.wintool("close", MAIN_TITLE)
         self.assertEqual(p.wait(30), 0)
 

@@ -1,6 +1,7 @@
 """A character's script sees its popup menu while it is up: the sample moth
 counts the frames in which IsPopupMenuVisible answers true, from a right
-click on its wings until Escape closes the menu."""
+click on its wings until Escape closes the menu. A menu left up does not
+keep the program from ending when a script asks it to."""
 import os
 import subprocess
 import time
@@ -39,6 +40,23 @@ endif
 </FUNC_ORDER_REG>
 """
 
+# The hover order again, which asks the program to end once the moth's menu
+# has been up for a second.
+EXIT_UNDER_MENU = PERCH.replace("FuncName = perch", "FuncName = exitUnderMenu").replace(
+    """number $frames
+$frames = $frames + 1
+SaveValue("frames", $frames)
+if (IsPopupMenuVisible())
+SaveValue("menu", LoadValue("menu") + 1)
+SaveValue("last", $frames)
+endif""", """number $up
+if (IsPopupMenuVisible())
+$up = $up + 1
+endif
+if ($up == 30)
+Exit()
+endif""")
+
 
 class PopupMenuTests(harness.WholeProgramTest):
     def popups(self):
@@ -71,6 +89,26 @@ class PopupMenuTests(harness.WholeProgramTest):
         self.assertGreaterEqual(values.get("menu", 0), 10, text)
         self.assertGreaterEqual(values["frames"] - values["last"], 10, text)
 
+    def test_an_exit_asked_for_while_a_menu_is_up_ends_the_program(self):
+        self.assertIn("Exit()", EXIT_UNDER_MENU)
+        folder = harness.ProgramFolder("popup-menu-exit", harness.SAMPLE_DATA)
+        moth = os.path.join(folder.data, "Moth", "moth.func")
+        harness.replace_in_file(moth, "FuncListStart = hover", "FuncListStart = exitUnderMenu")
+        harness.append_to_file(moth, EXIT_UNDER_MENU)
+        p = self.start(folder)
+        self.assertTrue(harness.wait_until(
+            lambda: [w for w in harness.windows_titled(harness.OBJECT_TITLE) if w.visible and w.rect == MOTH_RECT],
+            timeout=30))
+        subprocess.run(["xdotool", "mousemove", str(WINGS[0]), str(WINGS[1])], check=True)
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "click", "3"], check=True)
+        # Nobody touches the menu: the exit ends the program, and the moth's
+        # final record counts its farewell on the way.
+        self.assertEqual(p.wait(20), 0)
+        self.assertFalse(self.popups())
+        text = harness.read_params(os.path.join(folder.path, "Params", "Moth.param"))
+        self.assertIsNotNone(text)
+        self.assertEqual(harness.saved_numbers(text).get("farewells"), 1, text)
 
 if __name__ == "__main__":
     unittest.main()

@@ -80,7 +80,9 @@ bool MenuManager::Popup(const std::wstring& menu, Marl::Gui::Widget* owner, Marl
     HMENU shown = nullptr;
     {
         Guard guard(lock_);
-        if (menu.empty()) return false;
+        // Building now would destroy native menus on the screen: the shown
+        // one, or one hanging in it.
+        if (menu.empty() || showing_ > 0) return false;
         MenuWidget* widget = NamedMenu(menu);
         widget->BuildPopup();
         shown = widget->Handle();

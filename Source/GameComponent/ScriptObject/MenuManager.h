@@ -32,7 +32,8 @@ public:
     Marl::Gui::MenuWidget* OpenMenu(const std::wstring& menu);
     // Builds the named menu (made when missing) and shows it until it is
     // dismissed. Menus deleted meanwhile stay alive until it closes, since
-    // the shown native menu is theirs. False for "".
+    // the shown native menu is theirs. False for "", and while one of these
+    // menus is up.
     bool Popup(const std::wstring& menu, Marl::Gui::Widget* owner, Marl::Graphics::Point point);
 
     void InsertItem(const std::wstring& menu, int index, const std::wstring& text, const TokenList& code);

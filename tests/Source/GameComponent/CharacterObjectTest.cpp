@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "Framework/Graphics/Image32.h"
 #include "Framework/Graphics/PixelBuffer.h"
 #include "Framework/Graphics/PixelPrimitives.h"
+#include "Source/Builtins/BuiltinFamilies.h"
 #include "Source/GameComponent/BalloonObject.h"
 #include "Source/GameComponent/CharacterRegistry.h"
 #include "Source/GameComponent/FramePasses.h"
@@ -113,10 +115,10 @@ protected:
         DrainZOrderQueue();
     }
 
-    // Writes the character's files (extra Config lines where the text says)
-    // and builds and starts it.
-    CharacterObject& Make(const std::string& extraConfig = "") {
-        std::string text = Grabbed;
+    // Writes the character's files (extra Config lines where the text says,
+    // a code loop for its first order) and builds and starts it.
+    CharacterObject& Make(const std::string& extraConfig = "", const std::string& hoverLoop = "") {
+        std::string text = WithHoverLoop(hoverLoop);
         text.replace(text.find("%EXTRA%"), 7, extraConfig);
         root.WriteFile(L"Data\\grabbed\\grabbed.func", text);
         root.WriteFile(L"Data\\grabbed\\dot.tga", TestSupport::SolidTga(16, 16, 0xFF2040A0u));
@@ -126,8 +128,9 @@ protected:
     }
 
     // A second character of the same records, standing elsewhere.
-    std::unique_ptr<CharacterObject> MakeOther(const std::wstring& name, int x, int y) {
-        std::string text = Grabbed;
+    std::unique_ptr<CharacterObject> MakeOther(const std::wstring& name, int x, int y,
+                                               const std::string& hoverLoop = "") {
+        std::string text = WithHoverLoop(hoverLoop);
         text.replace(text.find("%EXTRA%"), 7, "");
         text.replace(text.find("\"grabbed\""), 9, "\"other\"");
         text.replace(text.find("PosX = 40"), 9, "PosX = " + std::to_string(x));
@@ -137,6 +140,14 @@ protected:
         auto other = std::make_unique<CharacterObject>(&desktop, name, root / L"Data");
         other->Start();
         return other;
+    }
+
+    static std::string WithHoverLoop(const std::string& loop) {
+        std::string text = Grabbed;
+        if (loop.empty()) return text;
+        const std::string end = "ListHitEvent = \"grab\"\n</SET_CONFIG>\n";
+        text.insert(text.find(end) + end.size(), "<SET_CODE_LOOP>\n" + loop + "</SET_CODE_LOOP>\n");
+        return text;
     }
 
     // One frame of the frame thread, for this character alone.
@@ -469,6 +480,111 @@ TEST_F(CharacterObjectTest, DockingToItsOwnDockedCharacterIsTakenBack) {
     EXPECT_EQ(balloon->Parent(), &desktop);
     guest.reset();
     DrainZOrderQueue();
+}
+
+namespace {
+
+Marl::Graphics::Vector2 OnScreen(const GameObject& node) { return GameObject::AbsolutePosition(&node); }
+
+std::vector<BalloonObject*> BalloonsOf(CharacterObject& c) {
+    std::vector<BalloonObject*> views;
+    for (ManagedBalloon* b : static_cast<Vorn::Interpreter::BuiltinCaller&>(c).Balloons()->StackingList())
+        views.push_back(dynamic_cast<BalloonObject*>(b));
+    return views;
+}
+
+}  // namespace
+
+// What else the character is asked in the frame it docks, before the move,
+// does not undo the docking: a re-sort is made in the view it goes to, and a
+// balloon made meanwhile goes along with the others.
+TEST_F(CharacterObjectTest, WhatTheCharacterDoesBeforeItsDockingIsCarriedOutKeepsItDocked) {
+    struct Case {
+        const char* name;
+        std::function<void(CharacterObject&)> then;
+    };
+    const Case cases[] = {
+        {"raised", [](CharacterObject& c) { c.Raise(); }},
+        {"given a z", [](CharacterObject& c) { c.SetZ(5); }},
+        {"made topmost", [](CharacterObject& c) { c.SetTopmost(); }},
+        {"given a balloon",
+         [](CharacterObject& c) { static_cast<Vorn::Interpreter::BuiltinCaller&>(c).Balloons()->GetOrCreateBalloon(L"late"); }},
+    };
+    for (const Case& test : cases) {
+        CharacterObject& host = Make();
+        std::unique_ptr<CharacterObject> guest = MakeOther(L"guest", 100, 80);
+        Frame();
+        guest->FollowView(&host);
+        test.then(*guest);
+        Frame();
+        EXPECT_EQ(guest->Parent(), &host) << test.name;
+        for (BalloonObject* balloon : BalloonsOf(*guest)) EXPECT_EQ(balloon->Parent(), &host) << test.name;
+        guest.reset();
+        character.reset();
+        DrainZOrderQueue();
+    }
+}
+
+// Docking from a code loop: the move comes in the next frame's drain, and
+// until then the character stands where it stood, measured from the parent
+// it still has; in its first frame it has not been placed at all yet. A
+// docking the drain refuses leaves it in its place too.
+TEST_F(CharacterObjectTest, ACharacterDockingFromItsCodeLoopNeverLeavesItsPlace) {
+    Vorn::Builtins::RegisterBuiltinFamilies();
+    auto dockIn = [](int frame, const char* id) {
+        return "number $f\n$f = $f + 1\nif ($f == " + std::to_string(frame) + ")\nDock(\"" + id + "\")\nendif\n";
+    };
+    for (int frame : {1, 2}) {
+        CharacterObject& host = Make();
+        std::unique_ptr<CharacterObject> guest = MakeOther(L"guest", 100, 80, dockIn(frame, "grabbed"));
+        for (int i = 0; i < 5; ++i) {
+            Frame();
+            EXPECT_DOUBLE_EQ(OnScreen(*guest).x, 100) << "docked in frame " << frame << ", frame " << i;
+            EXPECT_DOUBLE_EQ(OnScreen(*guest).y, 80) << "docked in frame " << frame << ", frame " << i;
+        }
+        EXPECT_EQ(guest->Parent(), &host);
+        guest.reset();
+        character.reset();
+        DrainZOrderQueue();
+    }
+    for (int frame : {1, 2}) {
+        CharacterObject& host = Make("", dockIn(frame, "other"));
+        std::unique_ptr<CharacterObject> guest = MakeOther(L"guest", 100, 80);
+        guest->FollowView(&host);
+        for (int i = 0; i < 5; ++i) {
+            Frame();
+            EXPECT_DOUBLE_EQ(OnScreen(host).x, 40) << "refused in frame " << frame << ", frame " << i;
+            EXPECT_DOUBLE_EQ(OnScreen(host).y, 30) << "refused in frame " << frame << ", frame " << i;
+        }
+        EXPECT_EQ(host.Parent(), &desktop);
+        EXPECT_EQ(guest->Parent(), &host);
+        EXPECT_DOUBLE_EQ(host.ObjScope().FindLocal(L"X").number, 40);
+        guest.reset();
+        character.reset();
+        DrainZOrderQueue();
+    }
+}
+
+// A dragged character stands at its offset from the cursor, whatever its
+// parent: docking it meanwhile keeps that offset, so it stays under the
+// cursor.
+TEST_F(CharacterObjectTest, ACharacterDockedWhileItIsDraggedKeepsItsOffsetFromTheCursor) {
+    TestSupport::FakeSystemActions actions;
+    actions.buttonDown = true;
+    CharacterObject& host = Make();
+    std::unique_ptr<CharacterObject> guest = MakeOther(L"guest", 100, 80);
+    Frame();
+    SendMessageW(guest->OwnWidget()->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    Frame();
+    ASSERT_TRUE(guest->IsDragging());
+    const Marl::Graphics::Vector2 offset = guest->GetOrder().GetPosition();
+    guest->FollowView(&host);
+    Frame();
+    EXPECT_EQ(guest->Parent(), &host);
+    EXPECT_TRUE(guest->IsDragging());
+    EXPECT_DOUBLE_EQ(guest->GetOrder().GetPosition().x, offset.x);
+    EXPECT_DOUBLE_EQ(guest->GetOrder().GetPosition().y, offset.y);
+    guest.reset();
 }
 
 namespace {

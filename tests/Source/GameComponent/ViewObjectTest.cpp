@@ -192,6 +192,40 @@ TEST_F(ViewObjectTest, DockingHidesTheOwnWindowAndUndockingBringsItBackTopmost) 
     DrainZOrderQueue();
 }
 
+// A view moved under another parent stands where it stood on the screen
+// until it is placed again, and when it has its own window again, that
+// window is where the view is, also when nothing moved it on the way back.
+TEST_F(ViewObjectTest, AViewMovedToAnotherParentKeepsItsPlaceOnTheScreen) {
+    Marl::Graphics::Point o = Marl::System::VirtualScreenOrigin();
+    struct Case {
+        const char* name;
+        double hostX, hostY;
+    };
+    for (const Case& test : {Case{"host elsewhere", 100, 70}, Case{"host at the origin", 0, 0}}) {
+        LoggingView host(&root, L"host", log);
+        LoggingView guest(&root, L"guest", log);
+        host.SetRect(test.hostX, test.hostY, 200, 200);
+        guest.SetRect(130, 90, 20, 10);
+
+        guest.InsertIntoParent(&host);
+        Marl::Graphics::Vector2 at = GameObject::AbsolutePosition(&guest);
+        EXPECT_DOUBLE_EQ(at.x, 130) << test.name;
+        EXPECT_DOUBLE_EQ(at.y, 90) << test.name;
+        // Placed anew while it draws into the host's window.
+        guest.SetRect(150 - test.hostX, 120 - test.hostY, 20, 10);
+
+        guest.InsertIntoParent(&root);
+        EXPECT_DOUBLE_EQ(guest.GetX(), 150) << test.name;
+        EXPECT_DOUBLE_EQ(guest.GetY(), 120) << test.name;
+        Marl::Graphics::Rect g = guest.OwnWidget()->Geometry();
+        EXPECT_EQ(g.left, 150 + o.x) << test.name;
+        EXPECT_EQ(g.top, 120 + o.y) << test.name;
+        EXPECT_EQ(g.right, 170 + o.x) << test.name;
+        EXPECT_EQ(g.bottom, 130 + o.y) << test.name;
+        DrainZOrderQueue();
+    }
+}
+
 TEST_F(ViewObjectTest, AReinsertedViewGoesBelowTheWindowsOfSiblingsInFront) {
     LoggingView low(&root, L"low", log);
     LoggingView mid(&root, L"mid", log);

@@ -72,6 +72,24 @@ TEST_F(ZOrderQueueTest, ADockingPairMovesTheNodeUnderItsNewParent) {
     EXPECT_EQ(root.Children(), Order({a, b}));
 }
 
+// A re-sort goes to the parent the requests before it leave the node
+// under, so one asked after a docking pair does not take the node back.
+TEST_F(ZOrderQueueTest, AReSortIsMadeAmongTheSiblingsTheNodeWillHave) {
+    Node root(nullptr, 0);
+    auto* host = new Node(&root, 0);
+    auto* node = new Node(&root, 0);
+    EXPECT_EQ(PendingParent(node), &root);
+    QueueZOrder(host, node);
+    EXPECT_EQ(PendingParent(node), host);
+    QueueResort(node);
+    DrainZOrderQueue();
+    EXPECT_EQ(node->Parent(), host);
+    EXPECT_EQ(PendingParent(node), host);
+    QueueResort(node);
+    DrainZOrderQueue();
+    EXPECT_EQ(node->Parent(), host);
+}
+
 TEST_F(ZOrderQueueTest, TwoCharactersDockingToEachOtherInOneFrameStayInTheTree) {
     Node root(nullptr, 0);
     auto* a = new Follower(&root, 0);

@@ -241,6 +241,46 @@ TEST_F(MenuManagerTest, MenusDeletedWhileShownStayAliveUntilThePopupCloses) {
     EXPECT_EQ(MenuCommandIdsInUse(), 0);
 }
 
+namespace {
+void CALLBACK EndAnyMenu(HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    EndMenu();
+}
+}  // namespace
+
+// A menu asked for while one of the character's menus is up (a script that
+// asks again every frame) is not shown: building it would destroy the
+// native menu on the screen, itself or one hanging in it.
+TEST_F(MenuManagerTest, APopupAskedForWhileAMenuIsUpLeavesTheShownMenuAlone) {
+    menus.AddItem(L"sub", L"inner", Code(L"i"));
+    menus.AddItem(L"m", L"one", Code(L"a"));
+    menus.InsertSubMenu(L"m", -1, L"sub", L"more");
+    menus.InsertSubMenu(L"other", -1, L"sub", L"more");
+    for (const wchar_t* asked : {L"m", L"sub", L"other"}) {
+        bool shownAfter = false;
+        bool subAfter = false;
+        bool popped = true;
+        ShowAndDismiss(menus, L"m", [&] {
+            static Marl::Gui::Widget owner;
+            HMENU shown = menus.GetMenu(L"m")->Handle();
+            HMENU sub = GetSubMenu(shown, 1);
+            // Should the menu be shown after all, it does not stay.
+            UINT_PTR safety = SetTimer(nullptr, 0, 50, &EndAnyMenu);
+            popped = menus.Popup(asked, &owner, {120, 120});
+            KillTimer(nullptr, safety);
+            shownAfter = IsMenu(shown) != FALSE && menus.GetMenu(L"m")->Handle() == shown;
+            subAfter = sub != nullptr && IsMenu(sub) != FALSE && GetSubMenu(shown, 1) == sub;
+        });
+        EXPECT_FALSE(popped) << asked;
+        EXPECT_TRUE(shownAfter) << asked;
+        EXPECT_TRUE(subAfter) << asked;
+    }
+    // Once it is dismissed, the next one shows.
+    bool popped = false;
+    ShowAndDismiss(menus, L"other", [&] { popped = FindWindowW(L"#32768", nullptr) != nullptr; });
+    EXPECT_TRUE(popped);
+}
+
 TEST_F(MenuManagerTest, ScriptsEditWhileTheInterfaceThreadBuildsAndShows) {
     std::atomic<bool> done{false};
     std::thread editor([&] {
