@@ -1,5 +1,7 @@
 // wintool: what a person would see and do on the Wine desktop, for the
-// whole-program tests. Prints UTF-8, one record a line.
+// whole-program tests. Prints UTF-8, one record a line. In every argument
+// \uXXXX stands for that UTF-16 unit, so that Japanese titles arrive whole
+// whatever character set Wine decodes the command line with.
 //
 //   wintool windows                      top-level windows, topmost first:
 //                                        hwnd pid visible exstyle owner l,t,r,b class title
@@ -260,8 +262,23 @@ static int ClientRect(const std::wstring& title) {
     return found.empty() ? 1 : 0;
 }
 
+static std::wstring Unescaped(const std::wstring& arg) {
+    std::wstring out;
+    for (size_t i = 0; i < arg.size(); ++i) {
+        if (arg.compare(i, 2, L"\\u") == 0 && i + 6 <= arg.size() &&
+            arg.find_first_not_of(L"0123456789abcdefABCDEF", i + 2) >= i + 6) {
+            out += static_cast<wchar_t>(wcstoul(arg.substr(i + 2, 4).c_str(), nullptr, 16));
+            i += 5;
+        } else {
+            out += arg[i];
+        }
+    }
+    return out;
+}
+
 int wmain(int argc, wchar_t** argv) {
-    std::vector<std::wstring> a(argv + 1, argv + argc);
+    std::vector<std::wstring> a;
+    for (int i = 1; i < argc; ++i) a.push_back(Unescaped(argv[i]));
     auto number = [](const std::wstring& s) { return static_cast<unsigned long>(wcstoul(s.c_str(), nullptr, 0)); };
     if (a.size() >= 1 && a[0] == L"windows") return ListWindows();
     if (a.size() >= 3 && a[0] == L"wait-title") return WaitTitle(a[1], number(a[2]), a.size() > 3 ? number(a[3]) : 1);
