@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -194,10 +196,18 @@ TEST(HiddenOwnerWindow, IsAnInvisibleToolWindowThatOwnsTheDialog) {
     EXPECT_EQ(GetWindow(dialog.Handle(), GW_OWNER), window);
 }
 
+BOOL CALLBACK CollectWindow(HWND w, LPARAM list) {
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(w);
+    return TRUE;
+}
+
+// Read from one list of the desktop's windows: a walk from window to window
+// ends early when another program's window on the way is destroyed meanwhile.
 bool InFrontOf(HWND a, HWND b) {
-    for (HWND w = GetWindow(a, GW_HWNDNEXT); w != nullptr; w = GetWindow(w, GW_HWNDNEXT))
-        if (w == b) return true;
-    return false;
+    std::vector<HWND> order;
+    EnumWindows(&CollectWindow, reinterpret_cast<LPARAM>(&order));
+    auto first = std::find(order.begin(), order.end(), a);
+    return first != order.end() && std::find(first + 1, order.end(), b) != order.end();
 }
 
 // A hidden owned dialog above its owner would make the owner slow to
