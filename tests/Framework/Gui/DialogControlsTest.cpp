@@ -2,16 +2,16 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Framework/Gui/WindowsWindow.h"
 #include "Framework/System/Desktop.h"
+#include "support/WindowOrder.h"
 
 using Marl::Gui::WindowsWindow;
+using TestSupport::InFrontOf;
 
 namespace {
 
@@ -194,20 +194,6 @@ TEST(HiddenOwnerWindow, IsAnInvisibleToolWindowThatOwnsTheDialog) {
     ProbeDialog dialog;
     ASSERT_TRUE(dialog.Make(window));
     EXPECT_EQ(GetWindow(dialog.Handle(), GW_OWNER), window);
-}
-
-BOOL CALLBACK CollectWindow(HWND w, LPARAM list) {
-    reinterpret_cast<std::vector<HWND>*>(list)->push_back(w);
-    return TRUE;
-}
-
-// Read from one list of the desktop's windows: a walk from window to window
-// ends early when another program's window on the way is destroyed meanwhile.
-bool InFrontOf(HWND a, HWND b) {
-    std::vector<HWND> order;
-    EnumWindows(&CollectWindow, reinterpret_cast<LPARAM>(&order));
-    auto first = std::find(order.begin(), order.end(), a);
-    return first != order.end() && std::find(first + 1, order.end(), b) != order.end();
 }
 
 // A hidden owned dialog above its owner would make the owner slow to
