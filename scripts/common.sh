@@ -11,6 +11,26 @@ lm_build() {
   cmake --build "$build" --parallel "$(nproc)"
 }
 
+# Every Wine process these scripts start (server, desktop, programs, helpers)
+# runs in the session of the program's users, Japanese in UTF-8, whatever
+# locale the caller's shell holds. Wine takes only two things from the C
+# library's locale: its name, which gives the Windows locale (code page 932),
+# and its character set, which decodes arguments and file names. A machine
+# that never generated ja_JP.UTF-8 would give ASCII and English instead, so
+# the build tree keeps the C library's own C.UTF-8 under that name.
+lm_session() {
+  local locales="$build/locale"
+  if [ ! -d "$locales/ja_JP.UTF-8" ]; then
+    mkdir -p "$locales"
+    cp -r /usr/lib/locale/C.utf8 "$locales/ja_JP.UTF-8"
+  fi
+  local v
+  for v in $(compgen -e); do
+    case "$v" in LC_*|LANGUAGE) unset "$v" ;; esac
+  done
+  export LANG=ja_JP.UTF-8 LOCPATH="$locales"
+}
+
 # One prefix per build tree, never the user's own.
 lm_prefix() {
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
@@ -34,6 +54,14 @@ lm_display() {
   done
   echo "could not start Xvfb" >&2
   return 1
+}
+
+# This prefix's own server, started in the session: one left by an earlier
+# run would keep the locale it was started with. Kept alive, it makes each
+# Wine start cheap.
+lm_server() {
+  wineserver -k >/dev/null 2>&1 || true
+  wineserver -p
 }
 
 # Wine's desktop process inherits the output pipe of the program that first

@@ -9,15 +9,16 @@ lm_build -DLANTERNMOTH_TESTS=ON
 had_display=""
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then had_display=1; fi
 trap lm_cleanup EXIT
+lm_session
 lm_display
 lm_prefix
+lm_server
 
 program="$build/run"
 rm -rf "$program" && mkdir -p "$program"
 cp "$build/Source/Lanternmoth.exe" "$build/Preferences/Preferences.exe" "$program/"
 cp -r "$top/sample/Data" "$program/Data"
 
-export LANG=ja_JP.UTF-8
 if [ -n "$had_display" ]; then
   echo "Lanternmoth is running; close its main window (or press Ctrl+C) to end it."
   wine "$program/Lanternmoth.exe"
@@ -31,5 +32,6 @@ mkdir -p "$build/screenshots"
 shot="$build/screenshots/desktop.png"
 import -window root "$shot"
 echo "Screenshot of the desktop saved to $shot"
-LANG=C.UTF-8 wine "$build/tests/wintool.exe" close "ランタンモス_Main_Window" || true
+# The main window's title, "ランタンモス_Main_Window", escaped for the helper.
+wine "$build/tests/wintool.exe" close '\u30e9\u30f3\u30bf\u30f3\u30e2\u30b9_Main_Window' || true
 wait "$pid" || true

@@ -5,10 +5,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 "$top/scripts/setup.sh"
 lm_build -DLANTERNMOTH_TESTS=ON
 trap lm_cleanup EXIT
+lm_session
 lm_display
 lm_prefix
-# A persistent server makes each Wine start cheap.
-wineserver -p
+lm_server
 lm_hold_desktop
 cd "$build"
 deaths="$build/wine-signal-deaths.log"

@@ -1,5 +1,7 @@
 // wintool: what a person would see and do on the Wine desktop, for the
-// whole-program tests. Prints UTF-8, one record a line.
+// whole-program tests. Prints UTF-8, one record a line. In every argument
+// \uXXXX stands for that UTF-16 unit, so that Japanese titles arrive whole
+// whatever character set Wine decodes the command line with.
 //
 //   wintool windows                      top-level windows, topmost first:
 //                                        hwnd pid visible exstyle owner l,t,r,b class title
@@ -25,12 +27,19 @@
 //                                        button's pressed-since-last-asking mark
 //   wintool hold                         keeps Wine's desktop process alive until killed,
 //                                        so that no test's output pipe is held by it
+//   wintool menu-metrics                 what popup menus lay their items out by: the menu
+//                                        font's character height and the check column's width
+//   wintool font-height POINTS [FACE]    the height of a line of text in the font the
+//                                        programs make from that size and face
 #include <windows.h>
 
 #include <cstdio>
 #include <cwchar>
 #include <string>
 #include <vector>
+
+#include "Framework/Graphics/FontDescription.h"
+#include "Framework/Graphics/GdiFont.h"
 
 static void PrintUtf8(const std::wstring& text) {
     int n = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
@@ -194,6 +203,37 @@ static int Hold() {
     }
 }
 
+static LONG TextHeight(HFONT font) {
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(screen, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen, &metrics);
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    return metrics.tmHeight;
+}
+
+static int MenuMetrics() {
+    NONCLIENTMETRICSW nonClient{};
+    nonClient.cbSize = sizeof nonClient;
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof nonClient, &nonClient, 0)) return 1;
+    HFONT font = CreateFontIndirectW(&nonClient.lfMenuFont);
+    wchar_t line[64];
+    swprintf(line, 64, L"%ld %d\n", TextHeight(font), GetSystemMetrics(SM_CXMENUCHECK));
+    DeleteObject(font);
+    PrintUtf8(line);
+    return 0;
+}
+
+static int FontHeight(int points, const std::wstring& face) {
+    Marl::Graphics::GdiFont font(
+        Marl::Graphics::FontDescription(points, face, 0xFF000000, Marl::Graphics::GlyphFormatGray8, false));
+    wchar_t line[32];
+    swprintf(line, 32, L"%ld\n", TextHeight(font.Handle()));
+    PrintUtf8(line);
+    return 0;
+}
+
 // A control's own text (an edit box keeps it apart from its caption), asked
 // for with a message so that it crosses the process boundary.
 static std::wstring ControlText(HWND w) {
@@ -260,8 +300,23 @@ static int ClientRect(const std::wstring& title) {
     return found.empty() ? 1 : 0;
 }
 
+static std::wstring Unescaped(const std::wstring& arg) {
+    std::wstring out;
+    for (size_t i = 0; i < arg.size(); ++i) {
+        if (arg.compare(i, 2, L"\\u") == 0 && i + 6 <= arg.size() &&
+            arg.find_first_not_of(L"0123456789abcdefABCDEF", i + 2) >= i + 6) {
+            out += static_cast<wchar_t>(wcstoul(arg.substr(i + 2, 4).c_str(), nullptr, 16));
+            i += 5;
+        } else {
+            out += arg[i];
+        }
+    }
+    return out;
+}
+
 int wmain(int argc, wchar_t** argv) {
-    std::vector<std::wstring> a(argv + 1, argv + argc);
+    std::vector<std::wstring> a;
+    for (int i = 1; i < argc; ++i) a.push_back(Unescaped(argv[i]));
     auto number = [](const std::wstring& s) { return static_cast<unsigned long>(wcstoul(s.c_str(), nullptr, 0)); };
     if (a.size() >= 1 && a[0] == L"windows") return ListWindows();
     if (a.size() >= 3 && a[0] == L"wait-title") return WaitTitle(a[1], number(a[2]), a.size() > 3 ? number(a[3]) : 1);
@@ -279,6 +334,9 @@ int wmain(int argc, wchar_t** argv) {
     if (a.size() >= 2 && a[0] == L"children") return ListChildren(a[1]);
     if (a.size() >= 2 && a[0] == L"client") return ClientRect(a[1]);
     if (a.size() >= 2 && a[0] == L"focus") return ListFocus(a[1]);
+    if (a.size() >= 1 && a[0] == L"menu-metrics") return MenuMetrics();
+    if (a.size() >= 2 && a[0] == L"font-height")
+        return FontHeight(static_cast<int>(number(a[1])), a.size() > 2 ? a[2] : L"");
     fputs("usage: wintool windows|wait-title|msgbox|decoys|post|send|close ...\n", stderr);
     return 2;
 }

@@ -19,24 +19,46 @@ MAIN_TITLE = DISPLAY_NAME + "_Main_Window"
 OBJECT_TITLE = DISPLAY_NAME + "_Object_Window"
 
 
-def wine_env(lang, locale=None):
-    """locale, when given, is the program's whole locale (LC_ALL), which Wine
-    adopts as the user's locale even without the system's locale files."""
-    env = dict(os.environ)
+# The session of the program's users, which scripts/common.sh makes: its
+# locale folder gives every machine the same Japanese Wine session.
+SESSION_LANG = "ja_JP.UTF-8"
+LOCALES = os.path.join(BUILD, "locale")
+
+
+def wine_env(lang=SESSION_LANG, locale=None):
+    """The environment of a Wine process: this build's prefix and the
+    session's locale, whatever the caller's shell holds. locale, when given,
+    is the program's whole locale (LC_ALL), which Wine adopts as the user's
+    locale even without the system's locale files."""
+    env = {k: v for k, v in os.environ.items() if not k.startswith("LC_") and k != "LANGUAGE"}
     env.setdefault("WINEPREFIX", os.path.join(BUILD, "wineprefix"))
     env.setdefault("WINEDEBUG", "-all")
     # No debugger: a crashing program ends at once instead of hanging the test.
     env["WINEDLLOVERRIDES"] = "mscoree,mshtml=;winemenubuilder.exe=d;winedbg.exe=d"
     env["LANG"] = lang
+    env["LOCPATH"] = LOCALES
     if locale is not None:
         env["LC_ALL"] = locale
     return env
 
 
+def escaped(arg):
+    """An argument for the helper in ASCII, whatever Wine's locale: other
+    characters and the backslash as \\uXXXX (UTF-16 units), which it reads back."""
+    out = []
+    for unit in memoryview(str(arg).encode("utf-16-le")).cast("H"):
+        out.append(chr(unit) if 0x20 <= unit < 0x7f and unit != 0x5c else "\\u%04x" % unit)
+    return "".join(out)
+
+
+def wintool_command(*args):
+    """The command line that runs the helper with args."""
+    return ["wine", WINTOOL, *map(escaped, args)]
+
+
 def wintool(*args, timeout=60):
-    """Runs the helper (which takes Japanese titles as UTF-8 arguments only
-    under a UTF-8 C locale) and answers its exit code and output lines."""
-    done = subprocess.run(["wine", WINTOOL, *map(str, args)], env=wine_env("C.UTF-8"),
+    """Runs the helper and answers its exit code and output lines."""
+    done = subprocess.run(wintool_command(*args), env=wine_env(),
                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=timeout)
     return done.returncode, done.stdout.decode("utf-8", "replace").splitlines()
 
@@ -89,7 +111,7 @@ class ProgramFolder:
         else:
             open(target, "wb").close()
 
-    def start(self, lang="ja_JP.UTF-8", locale=None):
+    def start(self, lang=SESSION_LANG, locale=None):
         return subprocess.Popen(["wine", os.path.join(self.path, "Lanternmoth.exe")], env=wine_env(lang, locale),
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
@@ -160,7 +182,7 @@ def windows_path(path):
 def write_params(path, text):
     """Writes a character's scrambled ".param" file holding text."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    done = subprocess.run(["wine", PARAMTOOL, "write", windows_path(path), text], env=wine_env("C.UTF-8"),
+    done = subprocess.run(["wine", PARAMTOOL, "write", windows_path(path), text], env=wine_env(),
                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
     if done.returncode != 0:
         raise RuntimeError("paramtool could not write " + path)
@@ -170,7 +192,7 @@ def read_params(path):
     """The text of a character's ".param" file, or None when there is none."""
     if not os.path.exists(path):
         return None
-    done = subprocess.run(["wine", PARAMTOOL, "read", windows_path(path)], env=wine_env("C.UTF-8"),
+    done = subprocess.run(["wine", PARAMTOOL, "read", windows_path(path)], env=wine_env(),
                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=60)
     return done.stdout.decode("utf-8", "replace") if done.returncode == 0 else None
 

@@ -14,29 +14,29 @@ LANTERN = (96, 128)
 BALLOON = (220, 90)
 # The balloon order's PosX and PosY, beside the lantern's top-right corner.
 OFFSET = (96, -40)
-# Inside the link's glyphs on the card's second line.
-LINK = (150, 40)
 
 
 def pixels(path, rect):
-    """(r, g, b) of every pixel inside rect (left, top, right, bottom)."""
+    """(x, y, (r, g, b)) of every pixel inside rect (left, top, right, bottom),
+    on the screen."""
     left, top, right, bottom = rect
     out = subprocess.run(["convert", path, "-crop", "%dx%d+%d+%d" % (right - left, bottom - top, left, top),
                           "-depth", "8", "txt:-"], check=True, stdout=subprocess.PIPE).stdout.decode()
     for line in out.splitlines()[1:]:
+        x, y = (int(v) for v in line.split(":")[0].split(","))
         values = line.split("(")[1].split(")")[0].split(",")
-        yield tuple(int(float(v)) for v in values[:3])
+        yield left + x, top + y, tuple(int(float(v)) for v in values[:3])
 
 
-def linkish(path, rect):
-    """Pixels of the link's blue."""
-    return sum(1 for r, g, b in pixels(path, rect) if b > 150 and r < 100)
+def link_pixels(path, rect):
+    """Where the link's blue shows inside rect."""
+    return [(x, y) for x, y, (r, g, b) in pixels(path, rect) if b > 150 and r < 100]
 
 
 def ink(path, rect):
     """Dark pixels inside rect (left, top, right, bottom) of a screenshot:
     the typed text, the card being light."""
-    return sum(1 for r, g, b in pixels(path, rect) if r + g + b < 300)
+    return sum(1 for _, _, (r, g, b) in pixels(path, rect) if r + g + b < 300)
 
 
 class BalloonTests(harness.WholeProgramTest):
@@ -71,15 +71,17 @@ class BalloonTests(harness.WholeProgramTest):
                 lambda: ink(harness.screenshot(os.path.join(tmp, "later.png")), text) > early + 50, timeout=15)
             self.assertTrue(later, "no more text after the first look (%d dark pixels)" % early)
 
-        # The link "おやすみ" ends the second line; a click on it closes the
-        # balloon (and the balloon's motion pass sees the button go up).
+        # The link "おやすみ" ends the greeting, wherever the font's sizes
+        # put it; a click on it closes the balloon (and the balloon's motion
+        # pass sees the button go up).
         with tempfile.TemporaryDirectory() as tmp:
             def link_typed():
                 shot = harness.screenshot(os.path.join(tmp, "link.png"))
-                return linkish(shot, (balloon[0] + LINK[0] - 20, balloon[1] + LINK[1] - 8,
-                                      balloon[0] + LINK[0] + 30, balloon[1] + LINK[1] + 8)) > 10
-            self.assertTrue(harness.wait_until(link_typed, timeout=15))
-        self.click(balloon[0] + LINK[0], balloon[1] + LINK[1])
+                found = link_pixels(shot, text)
+                return found if len(found) > 10 else None
+            link = harness.wait_until(link_typed, timeout=15)
+            self.assertTrue(link, "no link in the balloon's text")
+        self.click(sum(x for x, _ in link) // len(link), sum(y for _, y in link) // len(link))
         self.assertTrue(harness.wait_until(lambda: not self.shown(OBJECT_TITLE, BALLOON), timeout=10),
                         [w.rect for w in harness.windows_titled(OBJECT_TITLE) if w.visible])
         harness.wintool("close", MAIN_TITLE)

@@ -83,7 +83,7 @@ class PreferencesTests(harness.WholeProgramTest):
 
     def run_preferences(self, folder, *args):
         p = subprocess.Popen(["wine", os.path.join(folder, "Preferences.exe"), *args],
-                             env=harness.wine_env("ja_JP.UTF-8"), stdout=subprocess.DEVNULL,
+                             env=harness.wine_env(), stdout=subprocess.DEVNULL,
                              stderr=subprocess.DEVNULL)
         self.processes.append(p)
         return p

@@ -1,5 +1,6 @@
 """The sample moth's right-click menu, built by its script: what it lists
 and what each item does, and the lantern's tray menu that lists the moth."""
+import functools
 import os
 import subprocess
 import tempfile
@@ -18,6 +19,10 @@ REST_RECT = (496, 136, 624, 264)
 ABOUT_TITLE = "Moth について"
 # Where no character stands.
 EMPTY = (900, 700)
+# Wine's popup menus keep this margin around their items.
+MENU_MARGIN = 3
+# The About box's font: its point size, in the system's default face.
+ABOUT_POINTS = 9
 
 
 def close_to(got, want, tolerance=3):
@@ -49,16 +54,46 @@ def text_bands(rows, from_x=0):
     return bands
 
 
+def text_lines(rows, line_height, from_x=0):
+    """The lines of text in rows: text bands joined while they fit in one line
+    of the font (a thin stroke across a glyph may leave a row light)."""
+    lines = []
+    for top, bottom, right in text_bands(rows, from_x):
+        if lines and bottom - lines[-1][0] <= line_height:
+            lines[-1] = (lines[-1][0], bottom, max(lines[-1][2], right))
+        else:
+            lines.append((top, bottom, right))
+    return lines
+
+
+@functools.lru_cache(maxsize=None)
+def menu_metrics():
+    """The menu font's character height and the check column's width, as the
+    system lays popup menus out."""
+    _, lines = harness.wintool("menu-metrics")
+    height, check_width = (int(v) for v in lines[0].split())
+    return height, check_width
+
+
+@functools.lru_cache(maxsize=None)
+def font_height(points):
+    """The height of a line in the font the program makes from points."""
+    _, lines = harness.wintool("font-height", points)
+    return int(lines[0])
+
+
 class Menu:
-    """A popup menu on the screen: its rectangle, its items' text bands, and
-    which of them carry a check mark (dark pixels left of the labels)."""
-    LABEL_X = 16
+    """A popup menu on the screen: its rectangle, its items' lines of text, and
+    which of them carry a check mark (dark pixels in the check column, left of
+    the labels)."""
 
     def __init__(self, shot, rect):
+        height, check_width = menu_metrics()
+        label_x = MENU_MARGIN + check_width
         rows = image_rows(shot, rect)
         self.rect = rect
-        self.items = text_bands(rows, self.LABEL_X)
-        self.checked = [any(sum(p) < 150 for row in rows[top:bottom] for p in row[:self.LABEL_X])
+        self.items = text_lines(rows, height, label_x)
+        self.checked = [any(sum(p) < 150 for row in rows[top:bottom] for p in row[:label_x])
                         for top, bottom, _ in self.items]
 
 
@@ -197,9 +232,9 @@ class SampleMenuTests(harness.WholeProgramTest):
         left, top, right, bottom = (int(v) for v in client[0].split(","))
         # The name, the version line, the website line and the copyright,
         # above the button's room.
-        bands = harness.wait_until(lambda: len(text_bands(image_rows(self.shot(), (left, top, right, bottom - 49)))) == 4,
-                                   timeout=10)
-        self.assertTrue(bands, text_bands(image_rows(self.shot(), (left, top, right, bottom - 49))))
+        def lines():
+            return text_lines(image_rows(self.shot(), (left, top, right, bottom - 49)), font_height(ABOUT_POINTS))
+        self.assertTrue(harness.wait_until(lambda: len(lines()) == 4, timeout=10), lines())
         b = [int(v) for v in buttons[0][5].split(",")]
         self.mouse(((b[0] + b[2]) // 2, (b[1] + b[3]) // 2))
         subprocess.run(["xdotool", "click", "1"], check=True)

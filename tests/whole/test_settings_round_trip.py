@@ -14,7 +14,7 @@ CASE = "PreferencesRoundTrip.DISABLED_OkWritesTheSettingsThatTheCodeReadsBack"
 class SettingsRoundTripTests(unittest.TestCase):
     def test_ok_writes_the_settings_that_the_programs_end_reads_back(self):
         done = subprocess.run(["wine", ENGINE_TESTS, "--gtest_filter=" + CASE, "--gtest_also_run_disabled_tests"],
-                              env=harness.wine_env("ja_JP.UTF-8"), stdout=subprocess.PIPE,
+                              env=harness.wine_env(), stdout=subprocess.PIPE,
                               stderr=subprocess.STDOUT, timeout=240)
         output = done.stdout.decode("utf-8", "replace")
         self.assertEqual(done.returncode, 0, output)

@@ -54,9 +54,8 @@ class StartupTests(harness.WholeProgramTest):
     def test_more_than_255_character_windows_refuse(self):
         folder = harness.ProgramFolder("startup-decoys")
         folder.add_main_character()
-        env = harness.wine_env("C.UTF-8")
-        decoys = subprocess.Popen(["wine", harness.WINTOOL, "decoys", "256", OBJECT_TITLE, "60000"], env=env,
-                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        decoys = subprocess.Popen(harness.wintool_command("decoys", 256, OBJECT_TITLE, 60000),
+                                  env=harness.wine_env(), stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         try:
             self.assertEqual(decoys.stdout.readline().strip(), b"ready")
             decoys.stdout.close()

@@ -8,8 +8,10 @@
 
 #include "Framework/Gui/WindowsWindow.h"
 #include "Framework/System/Desktop.h"
+#include "support/WindowOrder.h"
 
 using Marl::Gui::WindowsWindow;
+using TestSupport::InFrontOf;
 
 namespace {
 
@@ -192,12 +194,6 @@ TEST(HiddenOwnerWindow, IsAnInvisibleToolWindowThatOwnsTheDialog) {
     ProbeDialog dialog;
     ASSERT_TRUE(dialog.Make(window));
     EXPECT_EQ(GetWindow(dialog.Handle(), GW_OWNER), window);
-}
-
-bool InFrontOf(HWND a, HWND b) {
-    for (HWND w = GetWindow(a, GW_HWNDNEXT); w != nullptr; w = GetWindow(w, GW_HWNDNEXT))
-        if (w == b) return true;
-    return false;
 }
 
 // A hidden owned dialog above its owner would make the owner slow to

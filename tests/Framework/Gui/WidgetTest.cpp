@@ -10,10 +10,12 @@
 
 #include "Framework/Gui/WindowMessages.h"
 #include "MessagePump.h"
+#include "support/WindowOrder.h"
 
 namespace {
 
 using Marl::Gui::Widget;
+using TestSupport::InFrontOf;
 
 // Hears every event the system listens to and writes "name" into a log
 // shared by several listeners, so that their order shows.
@@ -266,15 +268,6 @@ TEST(Widget, GeometryMovesTheWindow) {
     Marl::Graphics::Point p = widget.ClientToScreen({2, 3});
     EXPECT_EQ(p.x, 12);
     EXPECT_EQ(p.y, 23);
-}
-
-// Whether window a lies in front of window b (other programs' windows may
-// come and go between them).
-bool InFrontOf(HWND a, HWND b) {
-    for (HWND w = GetWindow(a, GW_HWNDNEXT); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
-        if (w == b) return true;
-    }
-    return false;
 }
 
 TEST(Widget, PlaceAfterPutsWindowDirectlyBelowTheOther) {

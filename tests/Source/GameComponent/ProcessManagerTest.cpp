@@ -11,6 +11,7 @@
 
 #include "Framework/System/ApplicationDirectory.h"
 #include "Framework/System/LaunchedProgram.h"
+#include "support/WindowOrder.h"
 
 using namespace Vorn::GameComponent;
 
@@ -123,10 +124,7 @@ TEST_F(ProcessManagerTest, RaisingShowsAProgramsWindowWithoutLeavingItTopmost) {
     manager.RaiseWindows();
     EXPECT_TRUE(IsWindowVisible(window));
     EXPECT_EQ(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
-    bool aboveOther = false;
-    for (HWND w = GetWindow(window, GW_HWNDNEXT); w != nullptr && !aboveOther; w = GetWindow(w, GW_HWNDNEXT))
-        aboveOther = w == other;
-    EXPECT_TRUE(aboveOther);
+    EXPECT_TRUE(TestSupport::InFrontOf(window, other));
     // Were the request sent to the helper, the program would run on.
     manager.CloseAll();
     EXPECT_EQ(manager.Count(), 0u);

@@ -17,8 +17,10 @@
 #include "Source/Common/ApplicationInfo.h"
 #include "Source/GameComponent/MenuRequest.h"
 #include "Source/GameComponent/ZOrderQueue.h"
+#include "support/WindowOrder.h"
 
 using namespace Vorn::GameComponent;
+using TestSupport::InFrontOf;
 
 namespace {
 
@@ -56,13 +58,6 @@ LPARAM Point(int x, int y) { return MAKELPARAM(x, y); }
 HWND WindowOf(ViewObject& view) { return view.OwnWidget()->Handle(); }
 
 bool IsTopmostWindow(HWND window) { return (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
-
-// True when a lies above b in the system's z-order.
-bool Above(HWND a, HWND b) {
-    for (HWND w = GetWindow(a, GW_HWNDNEXT); w != nullptr; w = GetWindow(w, GW_HWNDNEXT))
-        if (w == b) return true;
-    return false;
-}
 
 class ViewObjectTest : public ::testing::Test {
 protected:
@@ -240,8 +235,8 @@ TEST_F(ViewObjectTest, AReinsertedViewGoesBelowTheWindowsOfSiblingsInFront) {
     }
     BringWindowToTop(WindowOf(low));
     low.InsertIntoParent(&root);
-    EXPECT_TRUE(Above(WindowOf(high), WindowOf(mid)));
-    EXPECT_TRUE(Above(WindowOf(mid), WindowOf(low)));
+    EXPECT_TRUE(InFrontOf(WindowOf(high), WindowOf(mid)));
+    EXPECT_TRUE(InFrontOf(WindowOf(mid), WindowOf(low)));
 }
 
 TEST_F(ViewObjectTest, PlacementAndLooks) {
