@@ -71,7 +71,7 @@ ByteBuffer PackageFile::ReadEntry(const PackageEntry& entry) {
     std::uint32_t crc = 0;
     ByteBuffer data;
     if (entry.compressionMethod != 0) {
-        data = InflateEntry(stored_, entry.compressionMethod, entry.originalSize, &crc);
+        data = InflateEntry(stored_, entry.compressionMethod, entry.originalSize, &crc, entry.crc32);
     } else {
         crc = Crc32(stored_.Data(), stored_.Size());
         data = std::move(stored_);
