@@ -531,3 +531,22 @@ TEST(PackageCodec, AStreamOfDoubtfulSizeFillsABlockOfJustItsSizeOnceItsChecksumH
         EXPECT_EQ(crc, 0u) << c.what;
     }
 }
+
+// The block the reader keeps for stored bytes grows to the largest entry
+// read, no further; a stored entry is handed out in it.
+TEST(PackageFile, TheKeptBlockGrowsToTheLargestEntryReadAndNoFurther) {
+    std::string data = Repeated(2000);
+    std::string deflated = PackageWriter::DeflateRaw(data);
+    std::string larger(deflated.size() + 1, 'x');
+    PackageWriter writer(Password);
+    writer.Add(L"p\\small", "small").Add(L"p\\deflated", data, 8, 0).Add(L"p\\larger", larger);
+    Fixture f;
+    PackageFile package(f.Write(writer.Build()), Password);
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(Text(package.ReadEntry(0)), "small");
+        EXPECT_EQ(Text(package.ReadEntry(1)), data);
+        ByteBuffer read = package.ReadEntry(2);
+        EXPECT_EQ(Text(read), larger);
+        EXPECT_EQ(read.Capacity(), read.Size()) << pass;
+    }
+}
