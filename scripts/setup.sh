@@ -6,6 +6,9 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cache="${LANTERNMOTH_CACHE:-$HOME/.cache/lanternmoth}"
 mkdir -p "$cache"
+# Builds of several trees may set up at once: one at a time on a cache.
+exec 9>"$cache/.setup.lock"
+flock 9
 
 need_pkgs=()
 have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }

@@ -17,6 +17,7 @@ STAND_IN = """#!/bin/sh
 echo "$*" >> "{log}"
 if [ "$1" = source ] && [ "{serve}" = yes ]; then
   package="${{3%/bookworm}}"
+  sleep {delay}
   exec cp -r "{cache}/src/$package"-*/ .
 fi
 echo "E: the archive cannot be reached" >&2
@@ -39,12 +40,12 @@ class SetupTests(unittest.TestCase):
         for name in names:
             shutil.copytree(os.path.join(CACHE, name), os.path.join(self.cache, name))
 
-    def env(self, serve):
+    def env(self, serve, delay=0):
         bin_dir = os.path.join(self.work, "bin")
         os.makedirs(bin_dir, exist_ok=True)
         apt = os.path.join(bin_dir, "apt-get")
         with open(apt, "w") as f:
-            f.write(STAND_IN.format(log=self.log, serve="yes" if serve else "no", cache=CACHE))
+            f.write(STAND_IN.format(log=self.log, serve="yes" if serve else "no", cache=CACHE, delay=delay))
         os.chmod(apt, 0o755)
         env = dict(os.environ)
         env["PATH"] = bin_dir + ":" + env["PATH"]
@@ -85,6 +86,17 @@ class SetupTests(unittest.TestCase):
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertTrue(os.path.isfile(os.path.join(self.cache, "libdeflate-i686", "lib", "libdeflatestatic.lib")))
         self.assertTrue(os.path.isfile(os.path.join(self.cache, "libdeflate-i686", "include", "libdeflate.h")))
+        self.assertEqual(self.apt_calls(), ["source -qq libdeflate/bookworm"])
+
+    def test_setups_that_run_at_once_on_one_cache_all_succeed(self):
+        self.keep("libpng-i686")
+        env = self.env(serve=True, delay=0.5)
+        runs = [subprocess.Popen([SETUP], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+                for _ in range(3)]
+        for run in runs:
+            _, err = run.communicate(timeout=240)
+            self.assertEqual(run.returncode, 0, err)
+        self.assertTrue(os.path.isfile(os.path.join(self.cache, "libdeflate-i686", "lib", "libdeflatestatic.lib")))
         self.assertEqual(self.apt_calls(), ["source -qq libdeflate/bookworm"])
 
     def configure(self, home):
