@@ -550,3 +550,29 @@ TEST(PackageFile, TheKeptBlockGrowsToTheLargestEntryReadAndNoFurther) {
         EXPECT_EQ(read.Capacity(), read.Size()) << pass;
     }
 }
+
+// Enciphered entries of every short length and some long odd ones, stored
+// and deflated, read back exactly, and alike when read again.
+TEST(PackageFile, EncipheredEntriesOfAnyLengthReadBackTheSameEachTime) {
+    std::vector<size_t> lengths;
+    for (size_t n = 0; n <= 40; ++n) lengths.push_back(n);
+    for (size_t n : {255u, 256u, 257u, 4095u, 4097u, 65537u}) lengths.push_back(n);
+    PackageWriter writer(Password);
+    std::vector<std::string> datas;
+    for (size_t n : lengths) {
+        std::string data;
+        for (size_t i = 0; i < n; ++i) data.push_back(static_cast<char>((i * 167 + n) & 0xFF));
+        datas.push_back(data);
+        writer.Add(L"p\\s" + std::to_wstring(n), data, 0, 8);
+        writer.Add(L"p\\d" + std::to_wstring(n), data, 8, 8);
+    }
+    Fixture f;
+    PackageFile package(f.Write(writer.Build()), Password);
+    ASSERT_EQ(package.Entries().size(), 2 * lengths.size());
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t i = 0; i < lengths.size(); ++i) {
+            // No data is an empty result, as every failure is.
+            EXPECT_EQ(Text(package.ReadEntry(static_cast<int>(2 * i))), datas[i]) << lengths[i] << " " << pass;
+            EXPECT_EQ(Text(package.ReadEntry(static_cast<int>(2 * i + 1))), datas[i]) << lengths[i] << " " << pass;
+        }
+}
