@@ -53,7 +53,7 @@ inline double Seconds(const FILETIME& t) {
 }
 
 // Processor time, for shares of a core only: it moves in steps of 10 ms, so
-// a figure takes at least ProcessorSpan of it.
+// a figure takes more than ProcessorSpan of it (over a hundred steps).
 constexpr double ProcessorSpan = 1.0;
 
 // 0 for a thread that cannot be asked.

@@ -202,8 +202,8 @@ int main(int argc, char** argv) {
         const double wallBefore = WallSeconds();
         const double processBefore = ProcessSeconds();
         const double threadBefore = watch.threadSeconds;
-        // At least 5 s, and until both processor clocks have moved a hundred
-        // of their steps (120 s at most).
+        // At least 5 s, and until both processor clocks have moved more
+        // than a hundred of their steps (120 s at most).
         double wall = 0.0, process = 0.0, frameThread = 0.0;
         do {
             PumpFor(1.0);
@@ -211,7 +211,7 @@ int main(int argc, char** argv) {
             process = ProcessSeconds() - processBefore;
             frameThread = watch.threadSeconds - threadBefore;
         } while (wall < 5.0 ||
-                 ((process < BenchTime::ProcessorSpan || frameThread < BenchTime::ProcessorSpan) && wall < 120.0));
+                 ((process <= BenchTime::ProcessorSpan || frameThread <= BenchTime::ProcessorSpan) && wall < 120.0));
         const int counted = watch.frames;
         watch.measuring = false;
         frames.JoinServingMessages(-1);
@@ -219,7 +219,7 @@ int main(int argc, char** argv) {
         std::printf("%10d  %9.1f  %8.2f  %12.1f  %25.3f  %24.1f  %s%s\n", count, warmUp, rate,
                     watch.worstGap * 1000.0, counted > 0 ? frameThread * 1000.0 / counted : 0.0, share,
                     rate >= 29.7 && share < 20.0 ? "met" : "NOT met",
-                    frameThread < BenchTime::ProcessorSpan ? " (frame-thread time coarse)" : "");
+                    frameThread <= BenchTime::ProcessorSpan ? " (frame-thread time coarse)" : "");
         std::fflush(stdout);
         desktop.DeleteChildren();
     }

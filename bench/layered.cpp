@@ -67,10 +67,10 @@ int main() {
             std::atomic<bool> done{false};
             const double wallBefore = WallSeconds();
             const double processBefore = ProcessSeconds();
-            // Rounds until processor time has moved a hundred of its steps.
+            // Rounds until processor time has moved more than a hundred of its steps.
             int rounds = 0;
             std::thread frames([&] {
-                for (; rounds < 4 || ProcessSeconds() - processBefore < BenchTime::ProcessorSpan; ++rounds) {
+                for (; rounds < 4 || ProcessSeconds() - processBefore <= BenchTime::ProcessorSpan; ++rounds) {
                     for (auto& widget : widgets) {
                         Draw(*widget, size, rounds % 2 == 0);
                         widget->Repaint();

@@ -92,6 +92,8 @@ int main() {
 
     const Marl::IO::ByteBuffer stream = Buffer(deflated);
     const double whole = SecondsPerCall([&] { Marl::IO::InflateWhole(stream, static_cast<std::uint32_t>(size)); });
+    // A package whose directory announces no sizes (as a tool may write it).
+    const double unannounced = SecondsPerCall([&] { Marl::IO::InflateEntry(stream, 8, 0); });
     const double crc = SecondsPerCall([&] { Marl::IO::Crc32(data.data(), static_cast<int>(size)); });
 
     std::vector<unsigned char> target(size);
@@ -113,6 +115,7 @@ int main() {
     Row("  deciphering them", decipher);
     Row("  inflating into a new buffer, in one call", whole);
     Row("  CRC-32 of the entry", crc);
+    Row("inflating with no size announced (measured first)", unannounced);
     Row("zlib raw inflate into a buffer in use", zlib);
     const double ratio = zlib / read;
     std::printf("zlib inflate / package entry read = %.2f (goal at least 1.2): %s\n", ratio,

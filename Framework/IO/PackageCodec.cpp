@@ -20,6 +20,24 @@ struct FreeDecompressor {
 // Deflate expands at most about 1032 times: a larger size is no size.
 long long MostInflated(int inputSize) { return 1032LL * inputSize + InflateChunkSize; }
 
+// zlib in one call into a block of the size the stream was measured at.
+ByteBuffer InflateRawExactly(const ByteBuffer& input, std::uint32_t size, std::uint32_t* crc) {
+    ByteBuffer output;
+    z_stream stream{};
+    if (inflateInit2(&stream, -15) != Z_OK) return output;
+    if (output.AllocateForOverwrite(static_cast<int>(size)) != nullptr) {
+        stream.next_in = const_cast<Bytef*>(input.Data());
+        stream.avail_in = static_cast<uInt>(input.Size());
+        stream.next_out = output.Data();
+        stream.avail_out = static_cast<uInt>(size);
+        inflate(&stream, Z_FINISH);
+        if (stream.avail_out != 0) output.Clear();
+    }
+    inflateEnd(&stream);
+    if (crc != nullptr) *crc = Crc32(output.Data(), output.Size());
+    return output;
+}
+
 }  // namespace
 
 void DecryptEntry(ByteBuffer& buffer, int method, const std::wstring& password) {
@@ -37,12 +55,46 @@ void DecryptEntry(ByteBuffer& buffer, int method, const std::wstring& password) 
     buffer.Resize(length);
 }
 
-ByteBuffer InflateEntry(const ByteBuffer& buffer, int method, std::uint32_t sizeHint, std::uint32_t* crc) {
+ByteBuffer InflateEntry(const ByteBuffer& buffer, int method, std::uint32_t sizeHint, std::uint32_t* crc,
+                        std::optional<std::uint32_t> expectedCrc) {
+    if (crc != nullptr) *crc = 0;
     if (method != 8) return {};
-    ByteBuffer whole = InflateWhole(buffer, sizeHint, crc);
+    if (sizeHint <= static_cast<long long>(WholeInflateRatio) * buffer.Size()) {
+        ByteBuffer whole = InflateWhole(buffer, sizeHint, crc);
+        if (!whole.IsEmpty()) return whole;
+    }
+    // Here the size is in doubt: the stream itself tells it, before any
+    // block is taken for it.
+    InflatedMeasure measure = MeasureRaw(buffer);
+    if (measure.size <= 0 || measure.size > InflateOutputLimit) return {};
+    if (expectedCrc.has_value() && measure.crc != *expectedCrc) return {};
+    const auto size = static_cast<std::uint32_t>(measure.size);
+    ByteBuffer whole = InflateWhole(buffer, size, crc);
     if (!whole.IsEmpty()) return whole;
-    // Here the size is in doubt: it no longer decides the first block.
-    return InflateRaw(buffer, InflateChunkSize, InflateOutputLimit, 0, crc);
+    // A stream without a final block, which only zlib reads.
+    return InflateRawExactly(buffer, size, crc);
+}
+
+InflatedMeasure MeasureRaw(const ByteBuffer& input, long long limit) {
+    InflatedMeasure measure;
+    z_stream stream{};
+    if (inflateInit2(&stream, -15) != Z_OK) return measure;
+    stream.next_in = const_cast<Bytef*>(input.Data());
+    stream.avail_in = static_cast<uInt>(input.Size());
+    unsigned char chunk[InflateChunkSize];
+    std::uint32_t check = 0;
+    for (;;) {
+        stream.next_out = chunk;
+        stream.avail_out = InflateChunkSize;
+        inflate(&stream, Z_FINISH);
+        const int produced = InflateChunkSize - static_cast<int>(stream.avail_out);
+        measure.size += produced;
+        if (produced > 0) check = libdeflate_crc32(check, chunk, static_cast<size_t>(produced));
+        if (stream.avail_out != 0 || measure.size > limit) break;
+    }
+    inflateEnd(&stream);
+    measure.crc = check;
+    return measure;
 }
 
 ByteBuffer InflateWhole(const ByteBuffer& input, std::uint32_t size, std::uint32_t* crc) {

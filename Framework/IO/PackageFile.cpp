@@ -65,13 +65,18 @@ ByteBuffer PackageFile::ReadEntry(const PackageEntry& entry) {
     long long size = StreamSize(file_);
     if (size < 0 || static_cast<long long>(entry.dataOffset) + entry.storedSize > size) return {};
     if (std::fseek(file_.Stream(), static_cast<long>(entry.dataOffset), SEEK_SET) != 0) return {};
+    // Grown to what this entry needs, not doubled: the block lives as long
+    // as the package, and the bytes it held are not worth copying.
+    if (stored_.Capacity() < static_cast<long long>(entry.storedSize) &&
+        stored_.AllocateForOverwrite(static_cast<int>(entry.storedSize)) == nullptr)
+        return {};
     if (!stored_.ReadFrom(file_, entry.storedSize)) return {};
     if (entry.encryptionMethod != 0) DecryptEntry(stored_, entry.encryptionMethod, password_);
     // Inflating computes the CRC-32 of its output itself.
     std::uint32_t crc = 0;
     ByteBuffer data;
     if (entry.compressionMethod != 0) {
-        data = InflateEntry(stored_, entry.compressionMethod, entry.originalSize, &crc);
+        data = InflateEntry(stored_, entry.compressionMethod, entry.originalSize, &crc, entry.crc32);
     } else {
         crc = Crc32(stored_.Data(), stored_.Size());
         data = std::move(stored_);

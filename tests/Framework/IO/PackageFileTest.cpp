@@ -468,3 +468,111 @@ TEST(PackageFile, StreamsThatEndEarlyOrOverrunTheirDataAreRefused) {
             EXPECT_EQ(Text(package.ReadEntry(2)), "after") << c.what;
         }
 }
+
+TEST(PackageCodec, MeasuringAStreamKeepsNothingAndCountsWhatInflatingGives) {
+    std::string data = Repeated(3000);
+    std::string deflated = PackageWriter::DeflateRaw(data);
+    struct Case {
+        const char* what;
+        std::string stream;
+    } cases[] = {
+        {"a whole stream", deflated},
+        {"a stream and other bytes", deflated + "other bytes"},
+        {"a stream cut in half", deflated.substr(0, deflated.size() / 2)},
+        {"a stream without a final block", PackageWriter::DeflateRawUnfinished(data)},
+        {"one byte", deflated.substr(0, 1)},
+        {"no stream", ""},
+    };
+    for (const Case& c : cases) {
+        ByteBuffer input = Bytes(c.stream);
+        ByteBuffer inflated = InflateRaw(input);
+        InflatedMeasure measure = MeasureRaw(input);
+        EXPECT_EQ(measure.size, inflated.Size()) << c.what;
+        EXPECT_EQ(measure.crc, Crc32(inflated.Data(), inflated.Size())) << c.what;
+    }
+    // Counting stops once the limit is passed.
+    EXPECT_GT(MeasureRaw(Bytes(deflated), 100).size, 100);
+    EXPECT_LE(MeasureRaw(Bytes(deflated), 100).size, 100 + InflateChunkSize);
+}
+
+// A size field that is 0 or wrong sends the stream through a measuring pass;
+// the data then fills a block of just its size, and only when its checksum
+// is the one expected.
+TEST(PackageCodec, AStreamOfDoubtfulSizeFillsABlockOfJustItsSizeOnceItsChecksumHolds) {
+    std::string data = Repeated(3000);
+    std::string zeros(1 << 20, '\0');
+    const std::uint32_t dataCrc = Crc32(data.data(), static_cast<int>(data.size()));
+    const std::uint32_t zerosCrc = Crc32(zeros.data(), static_cast<int>(zeros.size()));
+    struct Case {
+        const char* what;
+        std::string stream, data;
+        std::uint32_t announced, expectedCrc;
+    } cases[] = {
+        {"no size", PackageWriter::DeflateRaw(data), data, 0, dataCrc},
+        {"a size one short", PackageWriter::DeflateRaw(data), data, static_cast<std::uint32_t>(data.size() - 1), dataCrc},
+        {"a size far over", PackageWriter::DeflateRaw(data), data, 0x7FFFFFFFu, dataCrc},
+        {"a stream without a final block", PackageWriter::DeflateRawUnfinished(data), data,
+         static_cast<std::uint32_t>(data.size()), dataCrc},
+        // Exact, but more than ordinary data deflates to: measured first.
+        {"zeros", PackageWriter::DeflateRaw(zeros), zeros, static_cast<std::uint32_t>(zeros.size()), zerosCrc},
+        {"zeros announcing less", PackageWriter::DeflateRaw(zeros), zeros, 100, zerosCrc},
+    };
+    for (const Case& c : cases) {
+        ByteBuffer input = Bytes(c.stream);
+        std::uint32_t crc = 1;
+        ByteBuffer inflated = InflateEntry(input, 8, c.announced, &crc, c.expectedCrc);
+        EXPECT_EQ(Text(inflated), c.data) << c.what;
+        EXPECT_EQ(inflated.Capacity(), inflated.Size()) << c.what;
+        EXPECT_EQ(crc, c.expectedCrc) << c.what;
+        // Without an expected checksum the data is the same.
+        EXPECT_EQ(Text(InflateEntry(input, 8, c.announced)), c.data) << c.what;
+        crc = 1;
+        EXPECT_TRUE(InflateEntry(input, 8, c.announced, &crc, c.expectedCrc ^ 1).IsEmpty()) << c.what;
+        EXPECT_EQ(crc, 0u) << c.what;
+    }
+}
+
+// The block the reader keeps for stored bytes grows to the largest entry
+// read, no further; a stored entry is handed out in it.
+TEST(PackageFile, TheKeptBlockGrowsToTheLargestEntryReadAndNoFurther) {
+    std::string data = Repeated(2000);
+    std::string deflated = PackageWriter::DeflateRaw(data);
+    std::string larger(deflated.size() + 1, 'x');
+    PackageWriter writer(Password);
+    writer.Add(L"p\\small", "small").Add(L"p\\deflated", data, 8, 0).Add(L"p\\larger", larger);
+    Fixture f;
+    PackageFile package(f.Write(writer.Build()), Password);
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(Text(package.ReadEntry(0)), "small");
+        EXPECT_EQ(Text(package.ReadEntry(1)), data);
+        ByteBuffer read = package.ReadEntry(2);
+        EXPECT_EQ(Text(read), larger);
+        EXPECT_EQ(read.Capacity(), read.Size()) << pass;
+    }
+}
+
+// Enciphered entries of every short length and some long odd ones, stored
+// and deflated, read back exactly, and alike when read again.
+TEST(PackageFile, EncipheredEntriesOfAnyLengthReadBackTheSameEachTime) {
+    std::vector<size_t> lengths;
+    for (size_t n = 0; n <= 40; ++n) lengths.push_back(n);
+    for (size_t n : {255u, 256u, 257u, 4095u, 4097u, 65537u}) lengths.push_back(n);
+    PackageWriter writer(Password);
+    std::vector<std::string> datas;
+    for (size_t n : lengths) {
+        std::string data;
+        for (size_t i = 0; i < n; ++i) data.push_back(static_cast<char>((i * 167 + n) & 0xFF));
+        datas.push_back(data);
+        writer.Add(L"p\\s" + std::to_wstring(n), data, 0, 8);
+        writer.Add(L"p\\d" + std::to_wstring(n), data, 8, 8);
+    }
+    Fixture f;
+    PackageFile package(f.Write(writer.Build()), Password);
+    ASSERT_EQ(package.Entries().size(), 2 * lengths.size());
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t i = 0; i < lengths.size(); ++i) {
+            // No data is an empty result, as every failure is.
+            EXPECT_EQ(Text(package.ReadEntry(static_cast<int>(2 * i))), datas[i]) << lengths[i] << " " << pass;
+            EXPECT_EQ(Text(package.ReadEntry(static_cast<int>(2 * i + 1))), datas[i]) << lengths[i] << " " << pass;
+        }
+}
