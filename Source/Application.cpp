@@ -1,12 +1,15 @@
 #include "Source/Application.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 
 #include "Framework/Gui/MessageLoop.h"
 #include "Framework/IO/FolderListing.h"
 #include "Framework/System/ApplicationDirectory.h"
 #include "Framework/Text/Text.h"
+#include "Framework/Threading/Event.h"
+#include "Framework/Threading/EscapedException.h"
 #include "Framework/Threading/Mutex.h"
 #include "Source/Builtins/BuiltinFamilies.h"
 #include "Source/Common/SpeechInput.h"
@@ -24,26 +27,61 @@ namespace {
 // Windows waits a few seconds for a window's answer before it ends the
 // session on its own.
 constexpr int SessionEndBoundMs = 2000;
+// How long an error met outside the frame thread waits for the frames to
+// stop before it saves.
+constexpr int FatalStopBoundMs = 2000;
 
-// A script or data error: the box, then the values of every fully loaded
-// character, then the end. Nothing of the object tree is destroyed on the
-// way out: a half-built character may be in it, and its windows belong to
-// the user-interface thread.
+MainThread* runningFrames = nullptr;
+std::atomic<bool> fatalExitBegun{false};
+thread_local bool fatalExitHere = false;
+
+// An error met while this thread's own error box is up: the box's message
+// loop reached one of the thread's windows. It unwinds to that window's
+// procedure, whose handler lets it go.
+struct FatalExitUnderWay {};
+
+// A script or data error, or any exception that escaped a thread's work:
+// the box, then the values of every fully loaded character, then the end.
+// Nothing of the object tree is destroyed on the way out: a half-built
+// character may be in it, and its windows belong to the user-interface
+// thread.
 class FatalExit : public Vorn::Common::FatalErrorHandler {
 public:
     [[noreturn]] void Fail(const std::wstring& message) override {
+        if (fatalExitBegun.exchange(true)) {
+            if (fatalExitHere) throw FatalExitUnderWay{};
+            // Another thread's error ends the program; this one waits for it.
+            Marl::Threading::Event never;
+            for (;;) never.Wait(-1);
+        }
+        fatalExitHere = true;
+        // The frames' scripts change the values: they stop first.
+        bool stopped = runningFrames == nullptr || MainThread::IsFrameThread() ||
+                       runningFrames->JoinServingMessages(FatalStopBoundMs);
         Marl::Gui::ShowMessageBox(message, L"Error", Marl::Gui::MessageBoxStopIcon);
-        SaveLoadedCharacters();
+        if (stopped) SaveLoadedCharacters();
         std::_Exit(0);
     }
 };
 FatalExit fatalExit;
+
+void EndForEscapedException(std::exception_ptr escaped) {
+    // This thread's own error box is up: the program ends with it.
+    if (fatalExitHere) return;
+    Vorn::Common::ShowFatalErrorFor(escaped);
+}
 }  // namespace
 
 void SaveLoadedCharacters() {
     for (Vorn::GameComponent::CharacterObject* character :
          Vorn::GameComponent::CharacterRegistry::Instance().Characters()) {
-        if (character->IsLoaded()) character->SaveParams();
+        if (!character->IsLoaded()) continue;
+        // One character's values that cannot be written keep no other's
+        // from being written.
+        try {
+            character->SaveParams();
+        } catch (...) {
+        }
     }
 }
 
@@ -57,7 +95,9 @@ MainThread* StartApplication(const Vorn::Common::AppInfo& info, bool& started) {
     // The name table is complete before any script runs or thread starts.
     Vorn::Builtins::RegisterBuiltinFamilies();
     Vorn::Common::SetFatalErrorHandler(&fatalExit);
+    Marl::Threading::SetEscapedExceptionHandler(&EndForEscapedException);
     auto* mainThread = new MainThread();
+    runningFrames = mainThread;
     // Nothing else saves when the system ends the program with the session.
     Vorn::GameComponent::SetSessionEndHandler(
         [mainThread] { StopFramesAndSave(*mainThread, SessionEndBoundMs, SaveLoadedCharacters); });
@@ -128,6 +168,7 @@ void StopApplication(MainThread* mainThread) {
     // The main character is a child of the desktop object and goes with
     // the other characters.
     delete mainThread;
+    runningFrames = nullptr;
     Vorn::GameComponent::MainObjectInstance = nullptr;
 }
 

@@ -21,7 +21,6 @@
 #include "Source/GameComponent/ScriptObject/CodeRunners.h"
 #include "Source/GameComponent/ScriptObject/ImageLayerObject.h"
 #include "Source/GameComponent/ZOrderQueue.h"
-#include "Source/Interpreter/ScriptException.h"
 #include "Source/Script/RecordKind.h"
 #include "Source/Script/ScriptRecord.h"
 
@@ -59,24 +58,22 @@ CharacterObject::CharacterObject(GameObject* parent, const std::wstring& name, c
       drawBuffer_(DrawBufferSize, DrawBufferSize) {
     Interpreter::SetCallerLookup(&CallerOfEngine);
     SetProgramEndDelivery(&DeliverToRegistered);
+    // Once registered, a half-built character must not unwind: the error
+    // ends the program here, and only loaded characters are saved.
     try {
         data_ = std::make_unique<CharacterData>(name, dataFolder);
-    } catch (const Interpreter::ScriptException& e) {
-        Common::ShowFatalError(e.Message());
-    }
-    CharacterRegistry::Instance().Add(this);
-    engine_.SetOwner(this);
-    engine_.SetRegistry(&data_->Registry());
-    engine_.SetCurrentScope(&scopes_.obj);
-    PublishVariables();
-    PublishEventArea(nullptr, ObjectRect{});
-    Load();
-    try {
+        CharacterRegistry::Instance().Add(this);
+        engine_.SetOwner(this);
+        engine_.SetRegistry(&data_->Registry());
+        engine_.SetCurrentScope(&scopes_.obj);
+        PublishVariables();
+        PublishEventArea(nullptr, ObjectRect{});
+        Load();
         balloons_.CreateNamedBalloons();
-    } catch (const Interpreter::ScriptException& e) {
-        Common::ShowFatalError(e.Message());
+        MakeAboutDialog();
+    } catch (...) {
+        Common::ShowFatalErrorFor(std::current_exception());
     }
-    MakeAboutDialog();
     loaded_ = true;
 }
 
@@ -89,17 +86,13 @@ CharacterObject::~CharacterObject() {
 }
 
 void CharacterObject::Load() {
-    try {
-        initialRecord_ = &data_->Registry().FindInitialRecord();
-        info_.ReadConfig(engine_, *initialRecord_, Id(), [this](const std::wstring& id) {
-            for (CharacterObject* other : CharacterRegistry::Instance().Characters()) {
-                if (other != this && other->info_.objectId == id) return true;
-            }
-            return false;
-        });
-    } catch (const Interpreter::ScriptException& e) {
-        Common::ShowFatalError(e.Message());
-    }
+    initialRecord_ = &data_->Registry().FindInitialRecord();
+    info_.ReadConfig(engine_, *initialRecord_, Id(), [this](const std::wstring& id) {
+        for (CharacterObject* other : CharacterRegistry::Instance().Characters()) {
+            if (other != this && other->info_.objectId == id) return true;
+        }
+        return false;
+    });
     // Premultiplied once, here, before any frame runs; a missing picture is
     // no error.
     if (!info_.dlgImageName.empty()) PreparedImage(data_->Assets(), info_.dlgImageName);
@@ -118,11 +111,7 @@ void CharacterObject::Load() {
 }
 
 void CharacterObject::Start() {
-    try {
-        RunCodeInit(engine_, initialRecord_);
-    } catch (const Interpreter::ScriptException& e) {
-        Common::ShowFatalError(e.Message());
-    }
+    RunCodeInit(engine_, initialRecord_);
     Show();
 }
 
@@ -196,11 +185,7 @@ void CharacterObject::UpdateLogic() {
 
 void CharacterObject::UpdateMotion() {
     if (!active_) return;
-    try {
-        order_.Update();
-    } catch (const Interpreter::ScriptException& e) {
-        Common::ShowFatalError(e.Message());
-    }
+    order_.Update();
     ObjectRect rect = order_.GetDrawRect();
     if (dragging_) {
         Marl::Graphics::Point cursor = GameComponent::DesktopCursorPosition();
@@ -215,11 +200,7 @@ void CharacterObject::UpdateMotion() {
 
 void CharacterObject::UpdateEvents() {
     if (!active_) return;
-    try {
-        order_.CheckEvents();
-    } catch (const Interpreter::ScriptException& e) {
-        Common::ShowFatalError(e.Message());
-    }
+    order_.CheckEvents();
     GameObject::UpdateEvents();
 }
 
@@ -382,13 +363,7 @@ void CharacterObject::PublishEventArea(GameObject* sender, const ObjectRect& are
     PublishEventAreaVariables(scopes_, event, GetScale());
 }
 
-void CharacterObject::RunCode(const Interpreter::TokenList& code) {
-    try {
-        engine_.EvaluateSetting(code);
-    } catch (const Interpreter::ScriptException& e) {
-        Common::ShowFatalError(e.Message());
-    }
-}
+void CharacterObject::RunCode(const Interpreter::TokenList& code) { engine_.EvaluateSetting(code); }
 
 void CharacterObject::RunCommandQueue() {
     commands_.Drain([this](const Interpreter::TokenList& call) { RunCode(call); });
@@ -426,18 +401,14 @@ void CharacterObject::HandlePicked(EventRequest& request) {
 void CharacterObject::StartOrder(const std::wstring& name) {
     if (!active_) return;
     PublishVariables();
-    try {
-        const Script::ScriptRecord& record = data_->Registry().FindByName(name);
-        if (record.Kind() == Script::FINAL_REG) {
-            RunFinal();
-            return;
-        }
-        objects_.Clear();
-        order_.SetRecord(&record);
-        order_.Start();
-    } catch (const Interpreter::ScriptException& e) {
-        Common::ShowFatalError(e.Message());
+    const Script::ScriptRecord& record = data_->Registry().FindByName(name);
+    if (record.Kind() == Script::FINAL_REG) {
+        RunFinal();
+        return;
     }
+    objects_.Clear();
+    order_.SetRecord(&record);
+    order_.Start();
     drawBuffer_.EnsureSize(order_.GetMotionSize().ToPoint());
     MarkContentStale();
 }
@@ -466,13 +437,7 @@ void CharacterObject::BeginExit() {
 }
 
 void CharacterObject::RunFinal() {
-    if (const Script::ScriptRecord* final = data_->Registry().FindFinalRecord()) {
-        try {
-            RunCodeInit(engine_, final);
-        } catch (const Interpreter::ScriptException& e) {
-            Common::ShowFatalError(e.Message());
-        }
-    }
+    if (const Script::ScriptRecord* final = data_->Registry().FindFinalRecord()) RunCodeInit(engine_, final);
     EndExit();
 }
 

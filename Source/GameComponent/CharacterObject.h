@@ -42,8 +42,8 @@ class CharacterObject : public ViewObject,
                         public Interpreter::BuiltinCaller,
                         public Builtins::ApplicationCaller {
 public:
-    // Registers the character and loads it; a script or data error ends
-    // the program through the fatal-error box.
+    // Registers the character and loads it; any error on the way ends the
+    // program through the fatal-error box, with the character half-built.
     CharacterObject(GameObject* parent, const std::wstring& name);
     // The same from the entry of that name in another data folder.
     CharacterObject(GameObject* parent, const std::wstring& name, const std::wstring& dataFolder);
