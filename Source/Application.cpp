@@ -17,6 +17,7 @@
 #include "Source/GameComponent/CharacterRegistry.h"
 #include "Source/GameComponent/MainObject.h"
 #include "Source/GameComponent/ProcessManager.h"
+#include "Source/GameComponent/SavedParameters.h"
 #include "Source/GameComponent/ViewObject.h"
 
 namespace Vorn {
@@ -107,6 +108,8 @@ MainThread* StartApplication(const Vorn::Common::AppInfo& info, bool& started) {
         Vorn::GameComponent::MainObjectInstance = new Vorn::GameComponent::MainObject();
     started = CheckStartup();
     if (started) {
+        // Only the instance that runs: another one may be saving.
+        Vorn::GameComponent::SavedParameters::ClearStaleTemporaryFiles();
         mainThread->LoadCharacters();
     } else {
         Marl::Gui::PostQuit(0);
