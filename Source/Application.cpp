@@ -33,6 +33,8 @@ constexpr int SessionEndBoundMs = 2000;
 constexpr int FatalStopBoundMs = 2000;
 
 MainThread* runningFrames = nullptr;
+// User-interface thread only.
+bool valuesWritten = false;
 std::atomic<bool> fatalExitBegun{false};
 thread_local bool fatalExitHere = false;
 
@@ -86,6 +88,15 @@ void SaveLoadedCharacters() {
     }
 }
 
+// Once the frames have stopped nothing changes the values: they are
+// written once.
+static void StopFramesAndWrite(MainThread& frames) {
+    frames.JoinServingMessages(-1);
+    if (valuesWritten) return;
+    SaveLoadedCharacters();
+    valuesWritten = true;
+}
+
 bool StopFramesAndSave(Marl::Threading::Thread& frames, int boundMs, const std::function<void()>& save) {
     if (!frames.JoinServingMessages(boundMs)) return false;
     save();
@@ -110,6 +121,7 @@ MainThread* StartApplication(const Vorn::Common::AppInfo& info, bool& started) {
     if (started) {
         // Only the instance that runs: another one may be saving.
         Vorn::GameComponent::SavedParameters::ClearStaleTemporaryFiles();
+        Vorn::GameComponent::MainObjectInstance->SetCloseHandler([mainThread] { StopFramesAndWrite(*mainThread); });
         mainThread->LoadCharacters();
     } else {
         Marl::Gui::PostQuit(0);
@@ -160,12 +172,18 @@ std::vector<std::wstring> ListDataEntries(const std::wstring& folder) {
     return names;
 }
 
-void StopApplication(MainThread* mainThread) {
+void StopApplication(MainThread* mainThread, bool started) {
     // Frames may still be running (a refused start, a window destroyed from
-    // outside): stop them before anything they reach is destroyed.
+    // outside): stop them before anything they reach is saved or destroyed.
     Vorn::GameComponent::SetSessionEndHandler(nullptr);
     Vorn::Common::StopSpeechInput();
-    mainThread->JoinServingMessages(-1);
+    // Written before the rest of tear-down, which takes seconds under Wine:
+    // a kill or a log-off in that time would keep only the old values. A
+    // refused start writes nothing over the values of the instance that runs.
+    if (started)
+        StopFramesAndWrite(*mainThread);
+    else
+        mainThread->JoinServingMessages(-1);
     delete Vorn::GameComponent::ProcessManagerInstance;
     Vorn::GameComponent::ProcessManagerInstance = nullptr;
     // The main character is a child of the desktop object and goes with

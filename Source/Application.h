@@ -33,7 +33,8 @@ void SaveLoadedCharacters();
 // the values, so nothing is saved.
 bool StopFramesAndSave(Marl::Threading::Thread& frames, int boundMs, const std::function<void()>& save);
 
-// Tear-down after the message loop; deletes the frame-thread object.
-void StopApplication(Vorn::Common::MainThread* mainThread);
+// Tear-down after the message loop: stops the frames, writes the values of
+// a started program's characters, then deletes the frame-thread object.
+void StopApplication(Vorn::Common::MainThread* mainThread, bool started);
 
 }  // namespace Vorn

@@ -23,7 +23,7 @@ int main() {
         // The loop answers the wParam of whatever message came last; the
         // program's own end is always a clean one.
         Marl::Gui::RunMessageLoop();
-        Vorn::StopApplication(mainThread);
+        Vorn::StopApplication(mainThread, started);
         if (Marl::System::ExitWindowsFlags != Marl::System::NoExitWindowsAction) Marl::System::ExitWindows();
     } catch (...) {
         Vorn::Common::ShowFatalErrorFor(std::current_exception());

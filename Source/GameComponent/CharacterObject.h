@@ -112,7 +112,8 @@ public:
     void StartOrder(const std::wstring& name);
     // From any thread; p in the view's coordinates.
     void RequestMenu(ViewObject* view, const std::wstring& menuName, Marl::Graphics::Point p);
-    // Writes the saved values now (tear-down writes them as well).
+    // Writes the saved values; nothing else does (the program calls it when
+    // it closes, at the session's end and at a fatal error).
     bool SaveParams();
 
     CharacterData& Data() { return *data_; }

@@ -21,10 +21,9 @@ constexpr int RightButtonDown = 0x204;
 constexpr double MainZ = -1e11;
 }  // namespace
 
-// Nobody listens to the window's close and destroy events, so closing the
-// main window ends the message loop.
 MainObject::MainObject() : CharacterObject(&DesktopObject::Instance(), L"MAIN_OBJECT") {
     OwnWidget()->GetWindow()->SetTitle(Vorn::Common::MainWindowTitle());
+    OwnWidget()->AddCloseListener(this);
     SetZ(0.0);
 }
 
@@ -54,6 +53,14 @@ void MainObject::OnApp(Marl::Gui::Widget* sender, unsigned message, unsigned wPa
         RequestMenu(this, L"MainMenu", TrayMenuPoint(GameComponent::DesktopCursorPosition(), GetPosition()));
         if (Marl::Media::WaveData* sound = FindSound(Info().soundNameRButton)) SoundChannel().PlayOneShot(sound);
     }
+}
+
+// The window stays until tear-down: destroying it and the windows it owns
+// takes seconds under Wine, and the handler saves before that.
+void MainObject::OnClose(Marl::Gui::Widget*, unsigned, unsigned, int) {
+    if (closeHandler_) closeHandler_();
+    Marl::Gui::PostQuit(0);
+    Marl::Gui::MessageLoopActive = false;
 }
 
 void MainObject::AddTrayIcon() {

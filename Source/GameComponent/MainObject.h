@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "Framework/Gui/LayeredWidget.h"
 #include "Source/GameComponent/CharacterObject.h"
 
@@ -7,7 +9,7 @@ namespace Vorn::GameComponent {
 // The main character, from the "MAIN_OBJECT" entry: its window carries the
 // main window title, owns the other characters' windows and holds the tray
 // icon. It always stays behind every other character.
-class MainObject : public CharacterObject {
+class MainObject : public CharacterObject, public Marl::Gui::OnCloseListener {
 public:
     MainObject();
     ~MainObject() override;
@@ -15,6 +17,10 @@ public:
     std::wstring GetClassName() const override { return L"MainObject"; }
     void SetZ(double z) override;
     void OnApp(Marl::Gui::Widget* sender, unsigned message, unsigned wParam, int lParam) override;
+    // Closing the main window ends the program: the close handler runs,
+    // then the message loop ends.
+    void OnClose(Marl::Gui::Widget* sender, unsigned message, unsigned wParam, int lParam) override;
+    void SetCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
 
     void AddTrayIcon();
     void RemoveTrayIcon();
@@ -27,6 +33,7 @@ public:
 
 private:
     bool trayIconAdded_ = false;
+    std::function<void()> closeHandler_;
 };
 
 extern MainObject* MainObjectInstance;
