@@ -26,7 +26,8 @@ LANTERN_RECT = (152, 172, 248, 300)
 # The lantern's balloon stands beside its top-right corner; its link
 # "おやすみ" ends the card's second line.
 BALLOON_SIZE = (220, 90)
-LINK = (LANTERN_RECT[2] + 150, LANTERN_RECT[1] - 40 + 40)
+BALLOON_AT = (LANTERN_RECT[2], LANTERN_RECT[1] - 40)
+LINK = (BALLOON_AT[0] + 150, BALLOON_AT[1] + 40)
 AWAY = (900, 700)
 
 # Runs out of memory: each step makes every "a" a thousand.

@@ -5,7 +5,6 @@ character's values."""
 import time
 import unittest
 
-import harness
 from broken_sample import (AWAY, EXHAUSTING, LANTERN_STARTED, MOTH_LOADED, WINGS, BrokenSampleTest, Case, click,
                            xdotool)
 
