@@ -110,9 +110,6 @@ MainThread* StartApplication(const Vorn::Common::AppInfo& info, bool& started) {
     Marl::Threading::SetEscapedExceptionHandler(&EndForEscapedException);
     auto* mainThread = new MainThread();
     runningFrames = mainThread;
-    // Nothing else saves when the system ends the program with the session.
-    Vorn::GameComponent::SetSessionEndHandler(
-        [mainThread] { StopFramesAndSave(*mainThread, SessionEndBoundMs, SaveLoadedCharacters); });
     Vorn::Common::PublishAppInfo(info);
     Vorn::Common::StartSpeechInput();
     if (Vorn::GameComponent::MainObjectInstance == nullptr)
@@ -121,7 +118,12 @@ MainThread* StartApplication(const Vorn::Common::AppInfo& info, bool& started) {
     if (started) {
         // Only the instance that runs: another one may be saving.
         Vorn::GameComponent::SavedParameters::ClearStaleTemporaryFiles();
+        // Only a started program saves, however it ends: a refused one would
+        // write the values it read over those of the instance that runs.
         Vorn::GameComponent::MainObjectInstance->SetCloseHandler([mainThread] { StopFramesAndWrite(*mainThread); });
+        // Nothing else saves when the system ends the program with the session.
+        Vorn::GameComponent::SetSessionEndHandler(
+            [mainThread] { StopFramesAndSave(*mainThread, SessionEndBoundMs, SaveLoadedCharacters); });
         mainThread->LoadCharacters();
     } else {
         Marl::Gui::PostQuit(0);

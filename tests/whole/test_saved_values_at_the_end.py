@@ -10,6 +10,8 @@ import harness
 from harness import MAIN_TITLE
 
 OLD = 946684800
+WM_QUERYENDSESSION = 0x11
+WM_ENDSESSION = 0x16
 
 
 class SavedValuesAtTheEndTests(harness.WholeProgramTest):
@@ -29,6 +31,11 @@ class SavedValuesAtTheEndTests(harness.WholeProgramTest):
         # is closed, as a user would close it.
         harness.wintool("close-shown", MAIN_TITLE)
         self.assertEqual(first.wait(30), 0)
+        self.assertEqual(harness.read_params(lantern), '{"runs":7.000000}')
+        # Even the end of the session, while the box still waits, writes
+        # nothing.
+        harness.wintool("send", MAIN_TITLE, WM_QUERYENDSESSION, 0, 0)
+        harness.wintool("send", MAIN_TITLE, WM_ENDSESSION, 1, 0)
         self.assertEqual(harness.read_params(lantern), '{"runs":7.000000}')
         self.assertEqual(harness.message_box(), ("エラー", "多重起動はできません"))
         self.assertEqual(second.wait(30), 0)
