@@ -10,7 +10,9 @@ namespace Vorn {
 
 // Start-up on the user-interface thread: identity, main character, the
 // start-up refusals and the characters. Answers the frame-thread object;
-// started is false when the program must not run.
+// started is false when the program must not run. From here on a fatal
+// error, or an exception that escapes any thread's work, ends the program
+// through the "Error" box.
 Vorn::Common::MainThread* StartApplication(const Vorn::Common::AppInfo& info, bool& started);
 
 // The three start-up refusals under the start-up mutex; true when the
@@ -22,7 +24,7 @@ bool CheckStartup();
 std::vector<std::wstring> ListDataEntries(const std::wstring& folder);
 
 // Writes the values of every fully loaded character (a half-built one may
-// be registered already).
+// be registered already); throws nothing.
 void SaveLoadedCharacters();
 
 // The end of the Windows session: stops the frames within the bound while
@@ -31,7 +33,8 @@ void SaveLoadedCharacters();
 // the values, so nothing is saved.
 bool StopFramesAndSave(Marl::Threading::Thread& frames, int boundMs, const std::function<void()>& save);
 
-// Tear-down after the message loop; deletes the frame-thread object.
-void StopApplication(Vorn::Common::MainThread* mainThread);
+// Tear-down after the message loop: stops the frames, writes the values of
+// a started program's characters, then deletes the frame-thread object.
+void StopApplication(Vorn::Common::MainThread* mainThread, bool started);
 
 }  // namespace Vorn

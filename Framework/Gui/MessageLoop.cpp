@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "Framework/Gui/WindowsWindow.h"
+#include "Framework/Threading/EscapedException.h"
 
 namespace Marl::Gui {
 
@@ -50,7 +51,12 @@ void CALLBACK TimerThunk(HWND, UINT, UINT_PTR id, DWORD) {
         auto found = timerProcedures.find(id);
         if (found != timerProcedures.end()) procedure = found->second;
     }
-    if (procedure != nullptr) procedure();
+    if (procedure == nullptr) return;
+    try {
+        procedure();
+    } catch (...) {
+        Marl::Threading::HandleEscapedException();
+    }
 }
 }  // namespace
 

@@ -135,7 +135,7 @@ void Widget::OnPaint(unsigned message, unsigned wParam, int lParam) {
 }
 
 void Widget::OnClose(unsigned message, unsigned wParam, int lParam) {
-    if (Notify(closeListeners_, [&](EventListener* l) { l->OnEvent(this, message, wParam, lParam); })) return;
+    if (Notify(closeListeners_, [&](OnCloseListener* l) { l->OnClose(this, message, wParam, lParam); })) return;
     // The window procedure forgets the handle while the window goes.
     DestroyWindow(Handle());
 }

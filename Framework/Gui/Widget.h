@@ -78,6 +78,8 @@ public:
     // Each appends; a listener added twice is called twice. Listeners are not
     // owned and must outlive the widget or leave use before it goes.
     void AddAppListener(OnAppListener* listener) { appListeners_.push_back(listener); }
+    // A close request that somebody hears leaves the window in place.
+    void AddCloseListener(OnCloseListener* listener) { closeListeners_.push_back(listener); }
     void AddQueryEndSessionListener(OnQueryEndSessionListener* listener) { queryEndSessionListeners_.push_back(listener); }
     void AddEndSessionListener(OnEndSessionListener* listener) { endSessionListeners_.push_back(listener); }
     void AddCursorEnterListener(OnCursorEnterListener* listener) { cursorEnterListeners_.push_back(listener); }
@@ -136,7 +138,7 @@ private:
     List<EventListener> moveListeners_;
     List<EventListener> sizeListeners_;
     List<EventListener> paintListeners_;
-    List<EventListener> closeListeners_;
+    List<OnCloseListener> closeListeners_;
     List<OnQueryEndSessionListener> queryEndSessionListeners_;
     List<OnEndSessionListener> endSessionListeners_;
     List<EventListener> destroyListeners_;

@@ -14,6 +14,7 @@ class Widget;
     };
 
 MARL_GUI_LISTENER(OnAppListener, OnApp)
+MARL_GUI_LISTENER(OnCloseListener, OnClose)
 MARL_GUI_LISTENER(OnQueryEndSessionListener, OnQueryEndSession)
 MARL_GUI_LISTENER(OnEndSessionListener, OnEndSession)
 MARL_GUI_LISTENER(OnCursorEnterListener, OnCursorEnter)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Framework/Graphics/Geometry.h"
+#include "Framework/Threading/EscapedException.h"
 
 // Registers the window class of Derived and routes every message of its
 // windows to the object stored in the window's user data.
@@ -36,7 +37,12 @@ public:
             object = reinterpret_cast<Derived*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
         }
         if (object == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
-        LRESULT result = object->Dispatch(message, wParam, lParam);
+        LRESULT result = 0;
+        try {
+            result = object->Dispatch(message, wParam, lParam);
+        } catch (...) {
+            Marl::Threading::HandleEscapedException();
+        }
         if (message == WM_NCDESTROY) object->DetachHandle(hwnd);
         return result;
     }

@@ -10,4 +10,10 @@ namespace Marl::IO {
 // read-only path is never replaced.
 bool WriteReplacing(const std::wstring& path, const std::function<bool(const std::wstring& temporaryPath)>& write);
 
+// Deletes the temporary files that WriteReplacing leaves in folder when the
+// process ends during a write, those unchanged for at least minimumAgeSeconds
+// (a younger one may belong to a write under way); other files stay. Answers
+// how many went.
+int RemoveStaleTemporaryFiles(const std::wstring& folder, int minimumAgeSeconds);
+
 }  // namespace Marl::IO

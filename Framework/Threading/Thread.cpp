@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <process.h>
 
+#include "Framework/Threading/EscapedException.h"
+
 namespace Marl::Threading {
 
 Thread::Thread() = default;
@@ -90,14 +92,18 @@ void Thread::Run() {}
 unsigned __stdcall Thread::ThreadEntry(void* argument) {
     auto* self = static_cast<Thread*>(argument);
     self->busy_ = true;
-    if (self->task_) {
-        std::shared_ptr<Task> task = self->task_;
-        task->Execute();
-        task.reset();
-        std::shared_ptr<Task> finished = std::move(self->task_);
-        finished.reset();
-    } else {
-        self->Run();
+    try {
+        if (self->task_) {
+            std::shared_ptr<Task> task = self->task_;
+            task->Execute();
+            task.reset();
+            std::shared_ptr<Task> finished = std::move(self->task_);
+            finished.reset();
+        } else {
+            self->Run();
+        }
+    } catch (...) {
+        HandleEscapedException();
     }
     self->busy_ = false;
     return 0;

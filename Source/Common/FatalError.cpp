@@ -1,8 +1,11 @@
 #include "Source/Common/FatalError.h"
 
 #include <cstdlib>
+#include <new>
+#include <stdexcept>
 
 #include "Framework/Gui/MessageLoop.h"
+#include "Source/Interpreter/ScriptException.h"
 
 namespace Vorn::Common {
 
@@ -22,6 +25,24 @@ FatalErrorHandler* currentHandler = &realHandler;
 void ShowFatalError(const std::wstring& message) {
     currentHandler->Fail(message);
     std::exit(0);
+}
+
+void ShowFatalErrorFor(std::exception_ptr error) { ShowFatalError(FatalMessageOf(error)); }
+
+std::wstring FatalMessageOf(std::exception_ptr error) {
+    if (!error) return UnexpectedErrorMessage;
+    try {
+        std::rethrow_exception(error);
+    } catch (const Interpreter::ScriptException& e) {
+        return e.Message();
+    } catch (const std::bad_alloc&) {
+        return OutOfMemoryMessage;
+    } catch (const std::length_error&) {
+        // A text or list that grew past what the process can hold.
+        return OutOfMemoryMessage;
+    } catch (...) {
+        return UnexpectedErrorMessage;
+    }
 }
 
 void SetFatalErrorHandler(FatalErrorHandler* handler) { currentHandler = handler != nullptr ? handler : &realHandler; }

@@ -24,6 +24,7 @@ std::atomic<bool> ExitRequested{false};
 
 namespace {
 std::atomic<FrameObserver*> frameObserver{nullptr};
+thread_local bool onFrameThread = false;
 }
 
 void SetFrameObserver(FrameObserver* observer) { frameObserver = observer; }
@@ -63,8 +64,13 @@ void MainThread::LoadCharacters() {
     if (MainObjectInstance != nullptr) MainObjectInstance->BringToForeground();
 }
 
+bool MainThread::IsFrameThread() { return onFrameThread; }
+
+// A script error or any other exception leaves the loop and ends the program
+// at the thread's entry, which hands it to the fatal-error exit.
 void MainThread::Run() {
     using namespace Vorn::GameComponent;
+    onFrameThread = true;
     Marl::System::FrameTimer timer(FramesPerSecond, TimerPeriodMs, FrameDurationMs);
     FramePacing pacing;
     pacing.base = Marl::System::MillisecondClock();

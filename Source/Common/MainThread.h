@@ -31,6 +31,8 @@ public:
     void Run() override;
 
     static void OnTimer();
+    // Whether the caller is the frame loop's own thread.
+    static bool IsFrameThread();
 };
 
 void PublishDesktopVariables(const Marl::Graphics::Rect& desktop);

@@ -24,8 +24,6 @@ CharacterData::CharacterData(std::wstring name, const std::wstring& dataFolder)
     LoadParams();
 }
 
-CharacterData::~CharacterData() { SaveParams(); }
-
 void CharacterData::Load() {
     LoadDefinitions();
     try {

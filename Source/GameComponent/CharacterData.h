@@ -12,13 +12,14 @@ namespace Vorn::GameComponent {
 // Everything a character takes from its entry in the "Data" folder, and
 // the values it keeps between runs. Building it loads the definition
 // files, checks that every resource they name can be found and reads the
-// saved values; destroying it writes the values back.
+// saved values; only SaveParams writes them back (a refused start or a
+// half-built character must not).
 class CharacterData {
 public:
     // The entry of that name in the "Data" folder beside the program.
     explicit CharacterData(std::wstring name);
     CharacterData(std::wstring name, const std::wstring& dataFolder);
-    ~CharacterData();
+    ~CharacterData() = default;
     CharacterData(const CharacterData&) = delete;
     CharacterData& operator=(const CharacterData&) = delete;
 

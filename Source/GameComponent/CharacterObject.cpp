@@ -22,7 +22,6 @@
 #include "Source/GameComponent/ScriptObject/CodeRunners.h"
 #include "Source/GameComponent/ScriptObject/ImageLayerObject.h"
 #include "Source/GameComponent/ZOrderQueue.h"
-#include "Source/Interpreter/ScriptException.h"
 #include "Source/Script/RecordKind.h"
 #include "Source/Script/ScriptRecord.h"
 
@@ -60,24 +59,22 @@ CharacterObject::CharacterObject(GameObject* parent, const std::wstring& name, c
       drawBuffer_(DrawBufferSize, DrawBufferSize) {
     Interpreter::SetCallerLookup(&CallerOfEngine);
     SetProgramEndDelivery(&DeliverToRegistered);
+    // Once registered, a half-built character must not unwind: the error
+    // ends the program here, and only loaded characters are saved.
     try {
         data_ = std::make_unique<CharacterData>(name, dataFolder);
-    } catch (const Interpreter::ScriptException& e) {
-        Common::ShowFatalError(e.Message());
-    }
-    CharacterRegistry::Instance().Add(this);
-    engine_.SetOwner(this);
-    engine_.SetRegistry(&data_->Registry());
-    engine_.SetCurrentScope(&scopes_.obj);
-    PublishVariables();
-    PublishEventArea(nullptr, ObjectRect{});
-    Load();
-    try {
+        CharacterRegistry::Instance().Add(this);
+        engine_.SetOwner(this);
+        engine_.SetRegistry(&data_->Registry());
+        engine_.SetCurrentScope(&scopes_.obj);
+        PublishVariables();
+        PublishEventArea(nullptr, ObjectRect{});
+        Load();
         balloons_.CreateNamedBalloons();
-    } catch (const Interpreter::ScriptException& e) {
-        Common::ShowFatalError(e.Message());
+        MakeAboutDialog();
+    } catch (...) {
+        Common::ShowFatalErrorFor(std::current_exception());
     }
-    MakeAboutDialog();
     loaded_ = true;
 }
 
@@ -90,17 +87,13 @@ CharacterObject::~CharacterObject() {
 }
 
 void CharacterObject::Load() {
-    try {
-        initialRecord_ = &data_->Registry().FindInitialRecord();
-        info_.ReadConfig(engine_, *initialRecord_, Id(), [this](const std::wstring& id) {
-            for (CharacterObject* other : CharacterRegistry::Instance().Characters()) {
-                if (other != this && other->info_.objectId == id) return true;
-            }
-            return false;
-        });
-    } catch (const Interpreter::ScriptException& e) {
-        Common::ShowFatalError(e.Message());
-    }
+    initialRecord_ = &data_->Registry().FindInitialRecord();
+    info_.ReadConfig(engine_, *initialRecord_, Id(), [this](const std::wstring& id) {
+        for (CharacterObject* other : CharacterRegistry::Instance().Characters()) {
+            if (other != this && other->info_.objectId == id) return true;
+        }
+        return false;
+    });
     Interpreter::ParamScope& obj = scopes_.obj;
     obj.SetString(L"GroupID", info_.groupId);
     obj.SetString(L"ObjectID", info_.objectId);
@@ -116,11 +109,7 @@ void CharacterObject::Load() {
 }
 
 void CharacterObject::Start() {
-    try {
-        RunCodeInit(engine_, initialRecord_);
-    } catch (const Interpreter::ScriptException& e) {
-        Common::ShowFatalError(e.Message());
-    }
+    RunCodeInit(engine_, initialRecord_);
     Show();
 }
 
@@ -204,11 +193,7 @@ void CharacterObject::UpdateLogic() {
 
 void CharacterObject::UpdateMotion() {
     if (!active_) return;
-    try {
-        order_.Update();
-    } catch (const Interpreter::ScriptException& e) {
-        Common::ShowFatalError(e.Message());
-    }
+    order_.Update();
     ObjectRect rect = order_.GetDrawRect();
     GameObject* pending = PendingParent(this);
     if (pending != Parent() && !dragging_) {
@@ -231,11 +216,7 @@ void CharacterObject::UpdateMotion() {
 
 void CharacterObject::UpdateEvents() {
     if (!active_) return;
-    try {
-        order_.CheckEvents();
-    } catch (const Interpreter::ScriptException& e) {
-        Common::ShowFatalError(e.Message());
-    }
+    order_.CheckEvents();
     GameObject::UpdateEvents();
 }
 
@@ -398,13 +379,7 @@ void CharacterObject::PublishEventArea(GameObject* sender, const ObjectRect& are
     PublishEventAreaVariables(scopes_, event, GetScale());
 }
 
-void CharacterObject::RunCode(const Interpreter::TokenList& code) {
-    try {
-        engine_.EvaluateSetting(code);
-    } catch (const Interpreter::ScriptException& e) {
-        Common::ShowFatalError(e.Message());
-    }
-}
+void CharacterObject::RunCode(const Interpreter::TokenList& code) { engine_.EvaluateSetting(code); }
 
 void CharacterObject::RunCommandQueue() {
     commands_.Drain([this](const Interpreter::TokenList& call) { RunCode(call); });
@@ -442,18 +417,14 @@ void CharacterObject::HandlePicked(EventRequest& request) {
 void CharacterObject::StartOrder(const std::wstring& name) {
     if (!active_) return;
     PublishVariables();
-    try {
-        const Script::ScriptRecord& record = data_->Registry().FindByName(name);
-        if (record.Kind() == Script::FINAL_REG) {
-            RunFinal();
-            return;
-        }
-        objects_.Clear();
-        order_.SetRecord(&record);
-        order_.Start();
-    } catch (const Interpreter::ScriptException& e) {
-        Common::ShowFatalError(e.Message());
+    const Script::ScriptRecord& record = data_->Registry().FindByName(name);
+    if (record.Kind() == Script::FINAL_REG) {
+        RunFinal();
+        return;
     }
+    objects_.Clear();
+    order_.SetRecord(&record);
+    order_.Start();
     drawBuffer_.EnsureSize(order_.GetMotionSize().ToPoint());
     MarkContentStale();
 }
@@ -510,13 +481,7 @@ void CharacterObject::BeginExit() {
 }
 
 void CharacterObject::RunFinal() {
-    if (const Script::ScriptRecord* final = data_->Registry().FindFinalRecord()) {
-        try {
-            RunCodeInit(engine_, final);
-        } catch (const Interpreter::ScriptException& e) {
-            Common::ShowFatalError(e.Message());
-        }
-    }
+    if (const Script::ScriptRecord* final = data_->Registry().FindFinalRecord()) RunCodeInit(engine_, final);
     EndExit();
 }
 

@@ -43,8 +43,8 @@ class CharacterObject : public ViewObject,
                         public Interpreter::BuiltinCaller,
                         public Builtins::ApplicationCaller {
 public:
-    // Registers the character and loads it; a script or data error ends
-    // the program through the fatal-error box.
+    // Registers the character and loads it; any error on the way ends the
+    // program through the fatal-error box, with the character half-built.
     CharacterObject(GameObject* parent, const std::wstring& name);
     // The same from the entry of that name in another data folder.
     CharacterObject(GameObject* parent, const std::wstring& name, const std::wstring& dataFolder);
@@ -114,7 +114,8 @@ public:
     void StartOrder(const std::wstring& name);
     // From any thread; p in the view's coordinates.
     void RequestMenu(ViewObject* view, const std::wstring& menuName, Marl::Graphics::Point p);
-    // Writes the saved values now (tear-down writes them as well).
+    // Writes the saved values; nothing else does (the program calls it when
+    // it closes, at the session's end and at a fatal error).
     bool SaveParams();
 
     CharacterData& Data() { return *data_; }

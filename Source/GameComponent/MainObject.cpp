@@ -24,13 +24,12 @@ constexpr double MainZ = -1e11;
 constexpr double BalloonLift = 1e8;
 }  // namespace
 
-// Nobody listens to the window's close and destroy events, so closing the
-// main window ends the message loop.
 MainObject::MainObject() : MainObject(Marl::System::ApplicationDirectory() + L"\\Data") {}
 
 MainObject::MainObject(const std::wstring& dataFolder)
     : CharacterObject(&DesktopObject::Instance(), L"MAIN_OBJECT", dataFolder) {
     OwnWidget()->GetWindow()->SetTitle(Vorn::Common::MainWindowTitle());
+    OwnWidget()->AddCloseListener(this);
     SetZ(0.0);
     rightButtonSound_ = FindSound(Info().soundNameRButton);
 }
@@ -63,6 +62,14 @@ void MainObject::OnApp(Marl::Gui::Widget* sender, unsigned message, unsigned wPa
         RequestMenu(this, L"MainMenu", TrayMenuPoint(GameComponent::DesktopCursorPosition(), GetPosition()));
         if (rightButtonSound_ != nullptr) SoundChannel().PlayOneShot(rightButtonSound_);
     }
+}
+
+// The window stays until tear-down: destroying it and the windows it owns
+// takes seconds under Wine, and the handler saves before that.
+void MainObject::OnClose(Marl::Gui::Widget*, unsigned, unsigned, int) {
+    if (closeHandler_) closeHandler_();
+    Marl::Gui::PostQuit(0);
+    Marl::Gui::MessageLoopActive = false;
 }
 
 void MainObject::AddTrayIcon() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "Framework/Gui/LayeredWidget.h"
 #include "Source/GameComponent/CharacterObject.h"
 
@@ -7,7 +9,7 @@ namespace Vorn::GameComponent {
 // The main character, from the "MAIN_OBJECT" entry: its window carries the
 // main window title, owns the other characters' windows and holds the tray
 // icon. It always stays behind every other character.
-class MainObject : public CharacterObject {
+class MainObject : public CharacterObject, public Marl::Gui::OnCloseListener {
 public:
     MainObject();
     // The same from the "MAIN_OBJECT" entry of another data folder.
@@ -19,6 +21,10 @@ public:
     // front of every other character and its balloons.
     void SetZ(double z) override;
     void OnApp(Marl::Gui::Widget* sender, unsigned message, unsigned wParam, int lParam) override;
+    // Closing the main window ends the program: the close handler runs,
+    // then the message loop ends.
+    void OnClose(Marl::Gui::Widget* sender, unsigned message, unsigned wParam, int lParam) override;
+    void SetCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
 
     void AddTrayIcon();
     void RemoveTrayIcon();
@@ -38,6 +44,7 @@ private:
     // thread, while the frame thread fills the character's store.
     Marl::Media::WaveData* rightButtonSound_ = nullptr;
     double balloonZ_ = 0.0;
+    std::function<void()> closeHandler_;
 };
 
 extern MainObject* MainObjectInstance;

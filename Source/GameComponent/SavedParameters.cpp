@@ -22,6 +22,13 @@ std::uint32_t SavedParameters::ScrambleSeed() {
 
 std::wstring SavedParameters::FolderPath() { return StoreDirectory() + L"\\Params"; }
 
+// A save takes milliseconds; a file untouched for this long belongs to none.
+constexpr int StaleTemporaryAgeSeconds = 30;
+
+void SavedParameters::ClearStaleTemporaryFiles() {
+    Marl::IO::RemoveStaleTemporaryFiles(FolderPath(), StaleTemporaryAgeSeconds);
+}
+
 std::wstring SavedParameters::FilePath() const { return FolderPath() + L"\\" + name_ + L".param"; }
 
 void SavedParameters::Load() {

@@ -19,6 +19,9 @@ public:
     // The seed follows from the data-package password alone.
     static std::uint32_t ScrambleSeed();
     static std::wstring FolderPath();
+    // A program ended during a save leaves its temporary file in the folder;
+    // those of no save still under way go.
+    static void ClearStaleTemporaryFiles();
     std::wstring FilePath() const;
 
     Interpreter::TokenMap& Values() { return values_; }

@@ -14,6 +14,7 @@
 //                                        TITLE in turn, as the system does, waiting up
 //                                        to MS (5000) for each; prints each answer
 //   wintool close TITLE                  posts WM_CLOSE to every window titled TITLE
+//   wintool close-shown TITLE            the same for the visible ones only
 //   wintool children TITLE               child windows of every window titled TITLE:
 //                                        hwnd id visible style l,t,r,b(in parent) l,t,r,b(screen) class text
 //   wintool client TITLE                 client rectangle on screen of every window titled TITLE
@@ -147,6 +148,16 @@ static int Post(const std::wstring& title, UINT msg, WPARAM wp, LPARAM lp) {
     std::vector<HWND> found = WindowsTitled(title);
     for (HWND w : found) PostMessageW(w, msg, wp, lp);
     return found.empty() ? 1 : 0;
+}
+
+static int CloseShown(const std::wstring& title) {
+    int closed = 0;
+    for (HWND w : WindowsTitled(title)) {
+        if (!IsWindowVisible(w)) continue;
+        PostMessageW(w, WM_CLOSE, 0, 0);
+        ++closed;
+    }
+    return closed > 0 ? 0 : 1;
 }
 
 static int Send(const std::wstring& title, UINT msg, WPARAM wp, LPARAM lp, UINT ms) {
@@ -328,6 +339,7 @@ int wmain(int argc, wchar_t** argv) {
         return Send(a[1], number(a[2]), number(a[3]), static_cast<LPARAM>(number(a[4])),
                     a.size() > 5 ? number(a[5]) : 5000);
     if (a.size() >= 2 && a[0] == L"close") return Post(a[1], WM_CLOSE, 0, 0);
+    if (a.size() >= 2 && a[0] == L"close-shown") return CloseShown(a[1]);
     if (a.size() >= 1 && a[0] == L"hold") return Hold();
     if (a.size() >= 1 && a[0] == L"buttons") return Buttons();
     if (a.size() >= 3 && a[0] == L"window") return OneWindow(a[1], number(a[2]), a.size() > 3 ? a[3] : L"");

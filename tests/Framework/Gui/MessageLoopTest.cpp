@@ -9,6 +9,7 @@
 
 #include "Framework/Gui/Widget.h"
 #include "MessagePump.h"
+#include "support/CapturedEscapes.h"
 
 namespace {
 
@@ -73,6 +74,42 @@ TEST_F(MessageLoopTest, ClosingAnUnheardWidgetEndsTheLoop) {
     EXPECT_EQ(Marl::Gui::RunMessageLoop(), 0);
     EXPECT_FALSE(IsWindow(h));
     EXPECT_EQ(widget.Handle(), nullptr);
+}
+
+// The system's frames between the loop and a window or timer procedure pass
+// no exception on: the procedure's own entry hands it to the handler, and
+// the loop goes on.
+TEST_F(MessageLoopTest, AListenersExceptionGoesToTheHandlerAndTheWindowLivesOn) {
+    TestSupport::CapturedEscapes escapes;
+    Marl::Gui::Widget widget;
+    class Throwing : public Marl::Gui::OnAppListener {
+    public:
+        void OnApp(Marl::Gui::Widget*, unsigned, unsigned, int) override { throw std::length_error("listener"); }
+    } thrower;
+    widget.AddAppListener(&thrower);
+    SendMessageW(widget.Handle(), WM_APP + 9, 0, 0);
+    PostMessageW(widget.Handle(), WM_APP + 9, 0, 0);
+    PostQuitMessage(5);
+    EXPECT_EQ(Marl::Gui::RunMessageLoop(), 5);
+    EXPECT_EQ(escapes.Seen(), (std::vector<std::string>{"listener", "listener"}));
+    EXPECT_TRUE(IsWindow(widget.Handle()));
+}
+
+int timerRuns = 0;
+void ThrowOnce() {
+    if (timerRuns++ == 0) throw std::runtime_error("timer");
+}
+
+TEST_F(MessageLoopTest, ATimerProceduresExceptionGoesToTheHandlerAndTheTimerRunsOn) {
+    TestSupport::CapturedEscapes escapes;
+    ASSERT_TRUE(Marl::Gui::StartThreadTimer(1, &ThrowOnce));
+    DWORD start = GetTickCount();
+    while (timerRuns < 2 && GetTickCount() - start < 5000) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        GuiTest::DrainMessages();
+    }
+    EXPECT_GE(timerRuns, 2);
+    EXPECT_EQ(escapes.Seen(), (std::vector<std::string>{"timer"}));
 }
 
 }  // namespace

@@ -221,6 +221,27 @@ TEST(Widget, CloseWithoutListenersDestroysWindowAndPostsQuit) {
     EXPECT_EQ(GuiTest::DrainMessages(), std::optional<int>(0));
 }
 
+TEST(Widget, AHeardCloseLeavesTheWindowAndPostsNoQuit) {
+    GuiTest::DrainMessages();
+    Widget widget;
+    class CloseEar : public Marl::Gui::OnCloseListener {
+    public:
+        void OnClose(Widget* sender, unsigned message, unsigned, int) override {
+            heardFrom = sender;
+            heardMessage = message;
+        }
+        Widget* heardFrom = nullptr;
+        unsigned heardMessage = 0;
+    } ear;
+    widget.AddCloseListener(&ear);
+    HWND h = widget.Handle();
+    SendMessageW(h, WM_CLOSE, 0, 0);
+    EXPECT_EQ(ear.heardFrom, &widget);
+    EXPECT_EQ(ear.heardMessage, static_cast<unsigned>(WM_CLOSE));
+    EXPECT_TRUE(IsWindow(h));
+    EXPECT_EQ(GuiTest::DrainMessages(), std::nullopt);
+}
+
 TEST(Widget, DestroyMessageRaisesDestroyEvent) {
     GuiTest::DrainMessages();
     Widget widget;

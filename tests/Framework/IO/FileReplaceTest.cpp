@@ -138,3 +138,70 @@ TEST(WriteReplacing, FoldersTooLongForATemporaryNameAreRefusedAndOthersWritten) 
             << c.folderLength;
     }
 }
+
+namespace {
+
+void SetAge(const std::wstring& path, int seconds, bool folder = false) {
+    HANDLE h = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                           OPEN_EXISTING, folder ? FILE_FLAG_BACKUP_SEMANTICS : 0, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE) << path;
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    ULARGE_INTEGER t;
+    t.LowPart = now.dwLowDateTime;
+    t.HighPart = now.dwHighDateTime;
+    t.QuadPart -= static_cast<unsigned long long>(seconds) * 10000000ull;
+    FILETIME then{t.LowPart, t.HighPart};
+    EXPECT_TRUE(SetFileTime(h, nullptr, nullptr, &then));
+    CloseHandle(h);
+}
+
+}  // namespace
+
+// What a process killed in the middle of WriteReplacing leaves behind.
+TEST(RemoveStaleTemporaryFiles, RemovesOnlyOldTemporariesOfTheReplacingWrite) {
+    struct Case {
+        const wchar_t* name;
+        int ageSeconds;
+        bool removed;
+    } cases[] = {
+        {L"new1A2B.tmp", 3600, true},  {L"NEWF.TMP", 60, true},        {L"new0.tmp", 31, true},
+        {L"new1A2C.tmp", 5, false},    {L"newx.tmp", 3600, false},     {L"new12345.tmp", 3600, false},
+        {L"new.tmp", 3600, false},     {L"notes.tmp", 3600, false},    {L"moth.param", 3600, false},
+        {L"new1A2D.tmp.txt", 3600, false},
+    };
+    TestSupport::TempFolder folder;
+    for (const Case& c : cases) {
+        folder.WriteFile(c.name, "x");
+        SetAge(folder / c.name, c.ageSeconds);
+    }
+    folder.MakeFolder(L"new9.tmp");
+    SetAge(folder / L"new9.tmp", 3600, true);
+    int removed = 0;
+    for (const Case& c : cases) removed += c.removed ? 1 : 0;
+    EXPECT_EQ(Marl::IO::RemoveStaleTemporaryFiles(folder.Path(), 30), removed);
+    for (const Case& c : cases) {
+        EXPECT_EQ(GetFileAttributesW((folder / c.name).c_str()) == INVALID_FILE_ATTRIBUTES, c.removed)
+            << c.name;
+    }
+    EXPECT_NE(GetFileAttributesW((folder / L"new9.tmp").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(Marl::IO::RemoveStaleTemporaryFiles(folder / L"missing", 30), 0);
+}
+
+TEST(RemoveStaleTemporaryFiles, ClearsTheVeryFileAKilledWriteLeaves) {
+    TestSupport::TempFolder folder;
+    std::wstring temporary;
+    // The writer keeps a copy; put back under the temporary's name, it is
+    // what the write would have left had the process ended inside it.
+    WriteReplacing(folder / L"f.txt", [&](const std::wstring& path) {
+        temporary = path;
+        WriteBytes(path, "half");
+        CopyFileW(path.c_str(), (folder / L"kept").c_str(), FALSE);
+        return false;
+    });
+    ASSERT_FALSE(temporary.empty());
+    ASSERT_TRUE(MoveFileW((folder / L"kept").c_str(), temporary.c_str()));
+    SetAge(temporary, 60);
+    EXPECT_EQ(Marl::IO::RemoveStaleTemporaryFiles(folder.Path(), 30), 1);
+    EXPECT_TRUE(Names(folder).empty());
+}

@@ -9,6 +9,7 @@
 #include "Framework/Threading/CriticalSection.h"
 #include "Framework/Threading/Event.h"
 #include "Framework/Threading/Mutex.h"
+#include "support/CapturedEscapes.h"
 
 using namespace Marl::Threading;
 
@@ -131,6 +132,27 @@ TEST(Thread, JoinServingMessagesGivesUpAfterItsBound) {
     EXPECT_FALSE(t.JoinServingMessages(50));
     t.release = true;
     EXPECT_TRUE(t.Join());
+}
+
+// The thread's start lies in the runtime, which passes no exception on.
+TEST(Thread, AnExceptionLeavingTheBodyOrTheTaskGoesToTheHandlerAndEndsTheThread) {
+    TestSupport::CapturedEscapes escapes;
+    class Throwing : public Thread {
+    public:
+        void Run() override { throw std::runtime_error("body"); }
+    } body;
+    class ThrowingTask : public Task {
+    public:
+        void Execute() override { throw std::bad_alloc(); }
+    };
+    Thread worker;
+    ASSERT_TRUE(body.Start());
+    EXPECT_TRUE(body.Join());
+    ASSERT_TRUE(worker.Start(std::make_shared<ThrowingTask>()));
+    EXPECT_TRUE(worker.Join());
+    EXPECT_FALSE(body.IsBusy());
+    EXPECT_FALSE(worker.IsBusy());
+    EXPECT_EQ(escapes.Seen(), (std::vector<std::string>{"body", std::bad_alloc().what()}));
 }
 
 TEST(Event, AutoResetSetBeforeWaitIsConsumedOnce) {

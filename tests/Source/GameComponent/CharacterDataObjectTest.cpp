@@ -57,11 +57,18 @@ TEST_F(CharacterDataObject, AMissingPictureStopsTheLoadWithItsName) {
     EXPECT_EQ(LoadError(L"moth"), L"wings.png が見つかりません。");
 }
 
-TEST_F(CharacterDataObject, SavedValuesAreWrittenWhenTheDataGoesAndReadWhenItComes) {
+// Going writes nothing: a refused start or a half-built character must keep
+// the file as another run left it.
+TEST_F(CharacterDataObject, SavedValuesAreWrittenOnlyWhenSavedAndReadWhenTheDataComes) {
     root.WriteFile(L"Data\\moth\\a.func", Initial);
     {
         CharacterData data(L"moth", root / L"Data");
         data.ValueStore()[L"visits"] = Vorn::Interpreter::MakeNumberToken(4);
+        EXPECT_TRUE(data.SaveParams());
+    }
+    {
+        CharacterData unsaved(L"moth", root / L"Data");
+        unsaved.ValueStore()[L"visits"] = Vorn::Interpreter::MakeNumberToken(5);
     }
     CharacterData again(L"moth", root / L"Data");
     ASSERT_EQ(again.ValueStore().count(L"visits"), 1u);
