@@ -1,19 +1,16 @@
 #include "Source/Application.h"
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
+#include <mutex>
 
 #include "Framework/Gui/MessageLoop.h"
 #include "Framework/IO/FolderListing.h"
 #include "Framework/System/ApplicationDirectory.h"
 #include "Framework/Text/Text.h"
-#include "Framework/Threading/Event.h"
-#include "Framework/Threading/EscapedException.h"
 #include "Framework/Threading/Mutex.h"
 #include "Source/Builtins/BuiltinFamilies.h"
 #include "Source/Common/SpeechInput.h"
-#include "Source/Common/FatalError.h"
+#include "Source/FatalExit.h"
 #include "Source/GameComponent/CharacterRegistry.h"
 #include "Source/GameComponent/MainObject.h"
 #include "Source/GameComponent/ProcessManager.h"
@@ -28,54 +25,12 @@ namespace {
 // Windows waits a few seconds for a window's answer before it ends the
 // session on its own.
 constexpr int SessionEndBoundMs = 2000;
-// How long an error met outside the frame thread waits for the frames to
-// stop before it saves.
-constexpr int FatalStopBoundMs = 2000;
-
-MainThread* runningFrames = nullptr;
-// User-interface thread only.
-bool valuesWritten = false;
-std::atomic<bool> fatalExitBegun{false};
-thread_local bool fatalExitHere = false;
-
-// An error met while this thread's own error box is up: the box's message
-// loop reached one of the thread's windows. It unwinds to that window's
-// procedure, whose handler lets it go.
-struct FatalExitUnderWay {};
-
-// A script or data error, or any exception that escaped a thread's work:
-// the box, then the values of every fully loaded character, then the end.
-// Nothing of the object tree is destroyed on the way out: a half-built
-// character may be in it, and its windows belong to the user-interface
-// thread.
-class FatalExit : public Vorn::Common::FatalErrorHandler {
-public:
-    [[noreturn]] void Fail(const std::wstring& message) override {
-        if (fatalExitBegun.exchange(true)) {
-            if (fatalExitHere) throw FatalExitUnderWay{};
-            // Another thread's error ends the program; this one waits for it.
-            Marl::Threading::Event never;
-            for (;;) never.Wait(-1);
-        }
-        fatalExitHere = true;
-        // The frames' scripts change the values: they stop first.
-        bool stopped = runningFrames == nullptr || MainThread::IsFrameThread() ||
-                       runningFrames->JoinServingMessages(FatalStopBoundMs);
-        Marl::Gui::ShowMessageBox(message, L"Error", Marl::Gui::MessageBoxStopIcon);
-        if (stopped) SaveLoadedCharacters();
-        std::_Exit(0);
-    }
-};
-FatalExit fatalExit;
-
-void EndForEscapedException(std::exception_ptr escaped) {
-    // This thread's own error box is up: the program ends with it.
-    if (fatalExitHere) return;
-    Vorn::Common::ShowFatalErrorFor(escaped);
-}
+// How often a close that waits for the frames looks whether an error met
+// in their last frame holds them in its box.
+constexpr int StopSliceMs = 50;
 }  // namespace
 
-void SaveLoadedCharacters() {
+static void SaveLoadedCharacters() {
     for (Vorn::GameComponent::CharacterObject* character :
          Vorn::GameComponent::CharacterRegistry::Instance().Characters()) {
         if (!character->IsLoaded()) continue;
@@ -88,13 +43,21 @@ void SaveLoadedCharacters() {
     }
 }
 
-// Once the frames have stopped nothing changes the values: they are
-// written once.
-static void StopFramesAndWrite(MainThread& frames) {
-    frames.JoinServingMessages(-1);
-    if (valuesWritten) return;
+void WriteLoadedCharactersOnce() {
+    static std::mutex writer;
+    static bool written = false;
+    std::lock_guard<std::mutex> lock(writer);
+    if (written) return;
     SaveLoadedCharacters();
-    valuesWritten = true;
+    written = true;
+}
+
+// An error met in the frames' last frame holds them in its box: the end is
+// then the fatal exit's.
+static void StopFramesAndWrite(MainThread& frames) {
+    while (!frames.JoinServingMessages(StopSliceMs)) YieldToFatalExit();
+    YieldToFatalExit();
+    WriteLoadedCharactersOnce();
 }
 
 bool StopFramesAndSave(Marl::Threading::Thread& frames, int boundMs, const std::function<void()>& save) {
@@ -106,10 +69,8 @@ bool StopFramesAndSave(Marl::Threading::Thread& frames, int boundMs, const std::
 MainThread* StartApplication(const Vorn::Common::AppInfo& info, bool& started) {
     // The name table is complete before any script runs or thread starts.
     Vorn::Builtins::RegisterBuiltinFamilies();
-    Vorn::Common::SetFatalErrorHandler(&fatalExit);
-    Marl::Threading::SetEscapedExceptionHandler(&EndForEscapedException);
     auto* mainThread = new MainThread();
-    runningFrames = mainThread;
+    InstallFatalExit(mainThread);
     Vorn::Common::PublishAppInfo(info);
     Vorn::Common::StartSpeechInput();
     if (Vorn::GameComponent::MainObjectInstance == nullptr)
@@ -122,8 +83,13 @@ MainThread* StartApplication(const Vorn::Common::AppInfo& info, bool& started) {
         // write the values it read over those of the instance that runs.
         Vorn::GameComponent::MainObjectInstance->SetCloseHandler([mainThread] { StopFramesAndWrite(*mainThread); });
         // Nothing else saves when the system ends the program with the session.
-        Vorn::GameComponent::SetSessionEndHandler(
-            [mainThread] { StopFramesAndSave(*mainThread, SessionEndBoundMs, SaveLoadedCharacters); });
+        // While the Error box is up, the end of the session is the fatal
+        // exit's, also when the error comes in the frames' last frame.
+        Vorn::GameComponent::SetSessionEndHandler([mainThread] {
+            YieldToFatalExit();
+            StopFramesAndSave(*mainThread, SessionEndBoundMs, WriteLoadedCharactersOnce);
+            YieldToFatalExit();
+        });
         mainThread->LoadCharacters();
     } else {
         Marl::Gui::PostQuit(0);
@@ -190,8 +156,8 @@ void StopApplication(MainThread* mainThread, bool started) {
     Vorn::GameComponent::ProcessManagerInstance = nullptr;
     // The main character is a child of the desktop object and goes with
     // the other characters.
+    InstallFatalExit(nullptr);
     delete mainThread;
-    runningFrames = nullptr;
     Vorn::GameComponent::MainObjectInstance = nullptr;
 }
 

@@ -24,8 +24,10 @@ bool CheckStartup();
 std::vector<std::wstring> ListDataEntries(const std::wstring& folder);
 
 // Writes the values of every fully loaded character (a half-built one may
-// be registered already); throws nothing.
-void SaveLoadedCharacters();
+// be registered already), the first time only: it is called once the
+// frames have stopped, after which nothing changes the values. Throws
+// nothing.
+void WriteLoadedCharactersOnce();
 
 // The end of the Windows session: stops the frames within the bound while
 // serving the window calls they may be waiting in, then runs save. False

@@ -36,9 +36,13 @@ EXHAUSTING = 'ReplaceStr(ReplaceStr(ReplaceStr("aaaaaaaaaa", "a", %s), "a", %s),
 
 
 class Case:
-    def __init__(self, name, edits, message, lantern, moth, act=None, running=True):
+    """ending, when given, ends the program while the box is up instead of
+    its OK: it takes the test and the ".param" paths by character."""
+
+    def __init__(self, name, edits, message, lantern, moth, act=None, running=True, ending=None):
         self.name, self.edits, self.message = name, edits, message
         self.lantern, self.moth, self.act, self.running = lantern, moth, act, running
+        self.ending = ending
 
 
 def xdotool(*args):
@@ -102,7 +106,10 @@ class BrokenSampleTest(harness.WholeProgramTest):
             time.sleep(0.5)
         if case.act is not None:
             case.act()
-        self.assertEqual(harness.message_box(timeout_ms=20000), ("Error", case.message), case.name)
+        box = harness.message_box(timeout_ms=20000, press=case.ending is None)
+        self.assertEqual(box, ("Error", case.message), case.name)
+        if case.ending is not None:
+            case.ending(self, params)
         self.assertEqual(p.wait(30), 0, case.name)
         for name, want in (("MAIN_OBJECT", case.lantern), ("Moth", case.moth)):
             written = os.path.getmtime(params[name]) > SEEDED_TIME
