@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "Source/Common/FatalError.h"
 #include "Source/GameComponent/LocalScope.h"
 #include "Source/Interpreter/ScriptEngine.h"
-#include "Source/Interpreter/ScriptException.h"
 #include "Source/Script/RecordKind.h"
 #include "Source/Script/RecordRegistry.h"
 #include "Source/Script/ScriptRecord.h"
@@ -79,14 +77,10 @@ void BalloonManager::FlushBalloonCalls() {
 
 void BalloonManager::StartBalloonOrder(const EventRequest& request) {
     if (request.name.empty() || engine_ == nullptr || engine_->Registry() == nullptr) return;
-    try {
-        const Script::ScriptRecord& record = engine_->Registry()->FindByName(request.name);
-        std::wstring balloonName = EvaluateTextInLocalScope(*engine_, record);
-        ManagedBalloon* balloon = Single(balloonName);
-        if (balloon != nullptr) balloon->ShowOrder(request.name);
-    } catch (const Interpreter::ScriptException& e) {
-        Common::ShowFatalError(e.Message());
-    }
+    const Script::ScriptRecord& record = engine_->Registry()->FindByName(request.name);
+    std::wstring balloonName = EvaluateTextInLocalScope(*engine_, record);
+    ManagedBalloon* balloon = Single(balloonName);
+    if (balloon != nullptr) balloon->ShowOrder(request.name);
 }
 
 void BalloonManager::OpenBalloon(const std::wstring& id, int sizeStep, int opacityStep) {

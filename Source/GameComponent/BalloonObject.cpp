@@ -6,7 +6,6 @@
 #include "Framework/Graphics/PixelPrimitives.h"
 #include "Framework/Gui/MessageLoop.h"
 #include "Framework/System/Desktop.h"
-#include "Source/Common/FatalError.h"
 #include "Source/GameComponent/BalloonOwner.h"
 #include "Source/GameComponent/CharacterPlacement.h"
 #include "Source/GameComponent/DesktopCoordinates.h"
@@ -14,7 +13,6 @@
 #include "Source/GameComponent/ScopePush.h"
 #include "Source/GameComponent/ZOrderQueue.h"
 #include "Source/Interpreter/ScriptEngine.h"
-#include "Source/Interpreter/ScriptException.h"
 #include "Source/Script/RecordRegistry.h"
 #include "Source/Script/ScriptRecord.h"
 
@@ -47,13 +45,8 @@ void BalloonObject::ShowOrder(const std::wstring& name) {
     if (!activated_ || name.empty()) return;
     if (!IsIdle()) {
         pending_.clear();
-        int callType = CallNormal;
-        try {
-            Interpreter::ScriptEngine& engine = Engine();
-            callType = EvaluateCallTypeInLocalScope(engine, engine.Registry()->FindByName(name));
-        } catch (const Interpreter::ScriptException& e) {
-            Common::ShowFatalError(e.Message());
-        }
+        Interpreter::ScriptEngine& engine = Engine();
+        int callType = EvaluateCallTypeInLocalScope(engine, engine.Registry()->FindByName(name));
         if (callType == CallNormal) return;
         if (callType == CallWait) {
             pending_ = name;
@@ -68,12 +61,8 @@ void BalloonObject::StartOrder(const std::wstring& name) {
         Interpreter::ScriptEngine& engine = Engine();
         ScopePush push(engine, scope_);
         PublishPosition();
-        try {
-            order_.SetRecord(&engine.Registry()->FindByName(name));
-            order_.Start();
-        } catch (const Interpreter::ScriptException& e) {
-            Common::ShowFatalError(e.Message());
-        }
+        order_.SetRecord(&engine.Registry()->FindByName(name));
+        order_.Start();
         Marl::Graphics::Vector2 size = order_.GetSize();
         drawBuffer_.EnsureSize({Truncated(size.x), Truncated(size.y)});
     }
@@ -96,12 +85,7 @@ void BalloonObject::Terminate() {
 
 void BalloonObject::UpdateLogic() {
     if (activated_ && IsIdle()) {
-        std::wstring next;
-        try {
-            next = order_.PickNextBalloon();
-        } catch (const Interpreter::ScriptException& e) {
-            Common::ShowFatalError(e.Message());
-        }
+        std::wstring next = order_.PickNextBalloon();
         if (!next.empty()) {
             ShowOrder(next);
         } else if (!pending_.empty()) {
@@ -118,11 +102,7 @@ void BalloonObject::UpdateMotion() {
     if (!activated_ || IsIdle()) return;
     {
         ScopePush push(Engine(), scope_);
-        try {
-            order_.Update();
-        } catch (const Interpreter::ScriptException& e) {
-            Common::ShowFatalError(e.Message());
-        }
+        order_.Update();
         LayoutRect rect = order_.GetRect();
         if (order_.Settings().flagFollowChara) {
             rect.x += owner_.Node().GetX();

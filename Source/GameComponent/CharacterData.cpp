@@ -4,12 +4,10 @@
 #include "Framework/System/ApplicationDirectory.h"
 #include "Framework/Text/TextCache.h"
 #include "Source/Common/ApplicationInfo.h"
-#include "Source/Common/FatalError.h"
 #include "Source/Common/UserData.h"
 #include "Source/GameComponent/DefinitionFiles.h"
 #include "Source/GameComponent/PreparedImage.h"
 #include "Source/GameComponent/ResourceNames.h"
-#include "Source/Interpreter/ScriptException.h"
 
 namespace Vorn::GameComponent {
 
@@ -26,13 +24,9 @@ CharacterData::CharacterData(std::wstring name, const std::wstring& dataFolder)
 
 void CharacterData::Load() {
     LoadDefinitions();
-    try {
-        CheckImages();
-        CheckSounds();
-        CheckCursors();
-    } catch (const Interpreter::ScriptException& e) {
-        Common::ShowFatalError(e.Message());
-    }
+    CheckImages();
+    CheckSounds();
+    CheckCursors();
 }
 
 void CharacterData::LoadDefinitions() {

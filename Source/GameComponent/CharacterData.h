@@ -31,7 +31,7 @@ public:
     Interpreter::TokenMap& ValueStore() { return params_.Values(); }
 
     // The definitions, then the image, sound and cursor checks; a missing
-    // resource ends the program through ShowFatalError.
+    // resource throws Vorn::Interpreter::ScriptException.
     void Load();
     void LoadDefinitions();
     void CheckImages();

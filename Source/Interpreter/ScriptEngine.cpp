@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "Framework/Numeric/RandomReal.h"
-#include "Source/Common/FatalError.h"
 #include "Source/Interpreter/BuiltinTable.h"
 #include "Source/Interpreter/ExpressionRunner.h"
 #include "Source/Interpreter/ListCode.h"
@@ -387,11 +386,7 @@ void ScriptEngine::ApplyTopOperator(std::size_t valueBase) {
 Value* ScriptEngine::RecordReference(const Token& token) {
     const Script::ScriptRecord* record = nullptr;
     if (registry_ != nullptr) record = registry_->RecordAt(NumValue::Truncate(token.number));
-    try {
-        return MakeFuncObjectValue(record);
-    } catch (const ScriptException& error) {
-        Common::ShowFatalError(error.Message());
-    }
+    return MakeFuncObjectValue(record);
 }
 
 Value* ScriptEngine::VariableValue(const Token& token) {

@@ -1,6 +1,5 @@
 #include "Source/Script/RecordRegistry.h"
 
-#include "Source/Common/FatalError.h"
 #include "Source/Interpreter/ScriptException.h"
 #include "Source/Script/SectionReader.h"
 
@@ -17,27 +16,23 @@ const wchar_t* const NoFuncNameSuffix = L" の FuncName がありません。";
 
 void RecordRegistry::Build(const ScriptElement* root) {
     if (root == nullptr) return;
-    try {
-        for (int kind = 0; kind < RecordKindCount; ++kind) {
-            const ScriptElement* kindNode = root->FindChild(RecordKindName(kind));
-            if (kindNode == nullptr) continue;
-            for (const auto& block : kindNode->children) {
-                std::vector<RecordSection> sections;
-                for (int section = ConfigSection; section < InvalidSection; ++section) {
-                    const ScriptElement* node = block->FindChild(SectionKindName(section));
-                    if (node == nullptr) continue;
-                    sections.push_back(section == ConfigSection ? ReadConfigSection(kind, *node)
-                                                                : ReadLineSection(section, *node));
-                }
-                int index = static_cast<int>(records_.size());
-                records_.emplace_back(index, std::move(sections));
-                kindIndexes_[static_cast<size_t>(kind)].push_back(index);
+    for (int kind = 0; kind < RecordKindCount; ++kind) {
+        const ScriptElement* kindNode = root->FindChild(RecordKindName(kind));
+        if (kindNode == nullptr) continue;
+        for (const auto& block : kindNode->children) {
+            std::vector<RecordSection> sections;
+            for (int section = ConfigSection; section < InvalidSection; ++section) {
+                const ScriptElement* node = block->FindChild(SectionKindName(section));
+                if (node == nullptr) continue;
+                sections.push_back(section == ConfigSection ? ReadConfigSection(kind, *node)
+                                                            : ReadLineSection(section, *node));
             }
+            int index = static_cast<int>(records_.size());
+            records_.emplace_back(index, std::move(sections));
+            kindIndexes_[static_cast<size_t>(kind)].push_back(index);
         }
-        ResolveNames();
-    } catch (const ScriptException& e) {
-        Common::ShowFatalError(e.Message());
     }
+    ResolveNames();
 }
 
 void RecordRegistry::ResolveNames() {

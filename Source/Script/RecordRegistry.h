@@ -20,8 +20,8 @@ public:
     RecordRegistry& operator=(const RecordRegistry&) = delete;
 
     // Makes records kind by kind, in block order, then resolves names. A
-    // data error is shown through Vorn::Common::ShowFatalError. Nothing for
-    // a null root.
+    // data error throws Vorn::Interpreter::ScriptException. Nothing for a
+    // null root.
     void Build(const ScriptElement* root);
     // Every FuncName and every Config identifier naming a record becomes a
     // reference to it. Throws Vorn::Interpreter::ScriptException.

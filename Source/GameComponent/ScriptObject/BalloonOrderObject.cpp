@@ -2,13 +2,11 @@
 
 #include <cmath>
 
-#include "Source/Common/FatalError.h"
 #include "Source/GameComponent/ScopePush.h"
 #include "Source/GameComponent/ScriptObject/BalloonOrderHost.h"
 #include "Source/GameComponent/ScriptObject/MotionImage.h"
 #include "Source/GameComponent/ScriptObject/OrderLayers.h"
 #include "Source/Interpreter/ScriptEngine.h"
-#include "Source/Interpreter/ScriptException.h"
 #include "Source/Script/RecordRegistry.h"
 #include "Source/Script/ScriptRecord.h"
 #include "Source/Script/SectionKind.h"
@@ -33,11 +31,7 @@ void BalloonOrderObject::Start() {
     ScopePush push(engine, scope_);
     frames_.value = frames_.begin;
     frames_.tick = 0;
-    try {
-        Rebuild();
-    } catch (const Interpreter::ScriptException& error) {
-        Common::ShowFatalError(error.Message());
-    }
+    Rebuild();
     position_ = {settings_.posX, settings_.posY};
     StartBackgroundSound(balloon_, sound_, settings_.soundNameBgm, settings_.soundLoop);
     balloon_.MarkContentStale();

@@ -1,7 +1,6 @@
 #include "Source/GameComponent/ScriptObject/HitEventObject.h"
 
 #include "Source/Common/ApproxEqual.h"
-#include "Source/Common/FatalError.h"
 #include "Source/GameComponent/CharacterInfo.h"
 #include "Source/GameComponent/EventRequest.h"
 #include "Source/GameComponent/ScopePush.h"
@@ -9,7 +8,6 @@
 #include "Source/GameComponent/ScriptObject/OrderObject.h"
 #include "Source/GameComponent/ScriptObject/OrderOwner.h"
 #include "Source/Interpreter/ScriptEngine.h"
-#include "Source/Interpreter/ScriptException.h"
 #include "Source/Script/RecordRegistry.h"
 
 namespace Vorn::GameComponent {
@@ -33,13 +31,9 @@ void HitEventObject::Start() {
     PublishName(scope_, &owner_.Objects(), settings_.funcName);
 
     areas_.clear();
-    try {
-        for (const std::wstring& name : settings_.ReadMyHitAreaNames()) {
-            const Script::ScriptRecord& area = engine.Registry()->FindByName(name);
-            areas_.push_back(std::make_unique<HitAreaObject>(owner_, &area));
-        }
-    } catch (const Interpreter::ScriptException& error) {
-        Common::ShowFatalError(error.Message());
+    for (const std::wstring& name : settings_.ReadMyHitAreaNames()) {
+        const Script::ScriptRecord& area = engine.Registry()->FindByName(name);
+        areas_.push_back(std::make_unique<HitAreaObject>(owner_, &area));
     }
     lastPoint_ = {};
     stroke_.Restart(0, StrokeMoves);

@@ -2,9 +2,7 @@
 
 #include <utility>
 
-#include "Source/Common/FatalError.h"
 #include "Source/Interpreter/ScriptEngine.h"
-#include "Source/Interpreter/ScriptException.h"
 
 namespace Vorn::GameComponent {
 
@@ -63,11 +61,7 @@ void LinkTextLayout::RunCode() {
     BalloonTextOwner* owner = GetOwner();
     Interpreter::ScriptEngine* engine = owner != nullptr ? owner->LinkEngine() : nullptr;
     if (engine == nullptr) return;
-    try {
-        engine->EvaluateSetting(code_, false);
-    } catch (const Interpreter::ScriptException& e) {
-        Common::ShowFatalError(e.Message());
-    }
+    engine->EvaluateSetting(code_, false);
 }
 
 }  // namespace Vorn::GameComponent

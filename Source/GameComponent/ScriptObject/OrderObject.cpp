@@ -1,6 +1,5 @@
 #include "Source/GameComponent/ScriptObject/OrderObject.h"
 
-#include "Source/Common/FatalError.h"
 #include "Source/GameComponent/CharacterInfo.h"
 #include "Source/GameComponent/ScopePush.h"
 #include "Source/GameComponent/ScriptObject/ConditionEventObject.h"
@@ -12,7 +11,6 @@
 #include "Source/GameComponent/ScriptObject/OrderLayers.h"
 #include "Source/GameComponent/ScriptObject/OrderOwner.h"
 #include "Source/Interpreter/ScriptEngine.h"
-#include "Source/Interpreter/ScriptException.h"
 #include "Source/Script/RecordRegistry.h"
 
 namespace Vorn::GameComponent {
@@ -33,11 +31,7 @@ void OrderObject::Start() {
     Interpreter::ScriptEngine& engine = owner_.Engine();
     ScopePush push(engine, scope_);
     frames_.value = frames_.begin;
-    try {
-        Rebuild();
-    } catch (const Interpreter::ScriptException& error) {
-        Common::ShowFatalError(error.Message());
-    }
+    Rebuild();
     owner_.MarkContentStale();
     RunCodeInit(engine, record_);
     codeLoop_.SetRecord(record_);

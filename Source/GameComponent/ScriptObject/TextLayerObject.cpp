@@ -3,13 +3,11 @@
 #include <memory>
 #include <utility>
 
-#include "Source/Common/FatalError.h"
 #include "Source/GameComponent/ScopePush.h"
 #include "Source/GameComponent/ScriptObject/LinkTextLayout.h"
 #include "Source/GameComponent/ScriptObject/TextLayout.h"
 #include "Source/GameComponent/ScriptObject/TextStyleColor.h"
 #include "Source/Interpreter/ScriptEngine.h"
-#include "Source/Interpreter/ScriptException.h"
 #include "Source/Interpreter/Value.h"
 #include "Source/Script/RecordKind.h"
 #include "Source/Script/RecordRegistry.h"
@@ -69,12 +67,8 @@ void TextLayerObject::Start() {
     style_ = TextStyle();
     style_.engine = engine_;
     if (!settings_.funcNameTextStyle.empty()) {
-        try {
-            const Script::ScriptRecord& found = engine_->Registry()->FindByName(settings_.funcNameTextStyle);
-            if (found.Kind() == Script::TEXT_STYLE_REG) style_.Read(*engine_, found);
-        } catch (const Interpreter::ScriptException& e) {
-            Common::ShowFatalError(e.Message());
-        }
+        const Script::ScriptRecord& found = engine_->Registry()->FindByName(settings_.funcNameTextStyle);
+        if (found.Kind() == Script::TEXT_STYLE_REG) style_.Read(*engine_, found);
     }
     linkColours_[0] = NormalLinkColour;
     linkColours_[1] = HoverLinkColour;
@@ -118,21 +112,17 @@ void TextLayerObject::Draw() {
 int TextLayerObject::StepTyping() {
     TypingLayer typing(*engine_, this);
     switch (typingState_) {
-    case NextLine:
+    case NextLine: {
         if (lineCounter_.AtEnd()) {
             typingState_ = TypingDone;
             break;
         }
-        try {
-            const Interpreter::TokenList& line = textSection_->lists[static_cast<std::size_t>(lineCounter_.value)];
-            Interpreter::Value* value = engine_->EvaluateSetting(line, false);
-            std::wstring text = value != nullptr ? value->ToString() : std::wstring();
-            AddText(text);
-        } catch (const Interpreter::ScriptException& e) {
-            Common::ShowFatalError(e.Message());
-        }
+        const Interpreter::TokenList& line = textSection_->lists[static_cast<std::size_t>(lineCounter_.value)];
+        Interpreter::Value* value = engine_->EvaluateSetting(line, false);
+        AddText(value != nullptr ? value->ToString() : std::wstring());
         lineCounter_.StepToEnd();
         break;
+    }
     case Waiting:
         if (waitCounter_.AtEnd()) typingState_ = NextLine;
         waitCounter_.StepToEnd();

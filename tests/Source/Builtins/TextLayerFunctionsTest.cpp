@@ -253,8 +253,8 @@ TEST_F(TextLayerFunctions, SetTextStyleOfANameNoRecordBearsEndsTheProgram) {
     std::wstring shown;
     try {
         typing.Update();
-    } catch (const RecordTest::FatalShown& fatal) {
-        shown = fatal.message;
+    } catch (const Vorn::Interpreter::ScriptException& error) {
+        shown = error.Message();
     }
     EXPECT_EQ(shown, L"nowhereは存在しません。");
 }

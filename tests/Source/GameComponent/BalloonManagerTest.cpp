@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Source/GameComponent/GameObject.h"
+#include "Source/Interpreter/ScriptException.h"
 #include "tests/Source/GameComponent/RecordFixture.h"
 
 using namespace Vorn::GameComponent;
@@ -156,7 +157,7 @@ TEST_F(BalloonManagerTest, ACallQueuedDuringTheFlushIsDropped) {
 
 TEST_F(BalloonManagerTest, ACallWithoutARecordIsFatal) {
     manager.QueueBalloonCall(L"missing");
-    EXPECT_THROW(manager.FlushBalloonCalls(), RecordTest::FatalShown);
+    EXPECT_THROW(manager.FlushBalloonCalls(), Vorn::Interpreter::ScriptException);
 }
 
 TEST_F(BalloonManagerTest, ToTopReordersOneAndRaisesAllInStackingOrder) {

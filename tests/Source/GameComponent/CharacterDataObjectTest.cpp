@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Source/Interpreter/ScriptException.h"
 #include "Source/Script/RecordKind.h"
 #include "support/TempFolder.h"
 #include "support/ThrowingFatalErrors.h"
@@ -10,7 +11,6 @@
 
 using namespace Vorn::GameComponent;
 using StoreTest::TempStore;
-using TestSupport::FatalShown;
 
 namespace {
 
@@ -24,8 +24,8 @@ protected:
     std::wstring LoadError(const std::wstring& name) {
         try {
             CharacterData data(name, root / L"Data");
-        } catch (const FatalShown& shown) {
-            return shown.message;
+        } catch (const Vorn::Interpreter::ScriptException& error) {
+            return error.Message();
         }
         return L"(none)";
     }

@@ -3,6 +3,7 @@
 
 #include "ScriptFixture.h"
 #include "Source/Interpreter/BuiltinTable.h"
+#include "Source/Interpreter/ScriptException.h"
 #include "Source/Script/RecordKind.h"
 #include "Source/Script/RecordRegistry.h"
 #include "Source/Script/RecordSchema.h"
@@ -15,7 +16,6 @@ using namespace Vorn::Interpreter;
 using namespace Vorn::Script;
 
 namespace {
-using TestSupport::FatalShown;
 
 // Records a, b and c, and an order whose Config keys hold the lists picked
 // from (names resolve to record references only in Config values).
@@ -131,8 +131,8 @@ TEST_F(RecordPicks, AReferenceThatCannotBeMadeIsShownAtOnce) {
     std::wstring shown;
     try {
         small.PickWeightedFuncName(Setting(L"FuncListExit"));
-    } catch (const FatalShown& fatal) {
-        shown = fatal.message;
+    } catch (const ScriptException& error) {
+        shown = error.Message();
     }
     EXPECT_EQ(shown, L"許容量を超えた式があります。");
 }

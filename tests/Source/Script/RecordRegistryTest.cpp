@@ -17,7 +17,6 @@
 using namespace Vorn::Script;
 using Vorn::Interpreter::ScriptException;
 using TestSupport::DumpTokens;
-using TestSupport::FatalShown;
 
 namespace {
 
@@ -63,8 +62,8 @@ protected:
     std::wstring FatalMessageOf(std::initializer_list<const char*> files) {
         try {
             Load(files);
-        } catch (const FatalShown& shown) {
-            return shown.message;
+        } catch (const ScriptException& error) {
+            return error.Message();
         }
         return L"no error";
     }

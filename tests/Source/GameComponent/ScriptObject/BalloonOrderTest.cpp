@@ -1,4 +1,5 @@
 #include "Source/GameComponent/ScriptObject/BalloonOrderObject.h"
+#include "Source/Interpreter/ScriptException.h"
 
 #include <gtest/gtest.h>
 
@@ -229,8 +230,8 @@ TEST_F(BalloonOrder, AMissingMotionIsFatal) {
     try {
         Start(L"nomotion");
         FAIL() << "no fatal error";
-    } catch (const RecordTest::FatalShown& shown) {
-        EXPECT_EQ(shown.message, L"は存在しません。");
+    } catch (const Vorn::Interpreter::ScriptException& error) {
+        EXPECT_EQ(error.Message(), L"は存在しません。");
     }
 }
 

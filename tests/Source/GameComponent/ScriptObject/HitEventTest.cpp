@@ -319,8 +319,8 @@ TEST_F(HitEvent, AFalseConditionDisablesAndUnknownNamesOrTypesAreHandled) {
     try {
         Event(L"broken");
         ADD_FAILURE() << "an unknown area name must end the program";
-    } catch (const RecordTest::FatalShown& shown) {
-        EXPECT_EQ(shown.message, L"nosuchは存在しません。");
+    } catch (const Vorn::Interpreter::ScriptException& error) {
+        EXPECT_EQ(error.Message(), L"nosuchは存在しません。");
     }
     auto strange = Event(L"strange");
     strange->CheckAutomatic();

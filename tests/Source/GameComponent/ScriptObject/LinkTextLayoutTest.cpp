@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Source/GameComponent/ScriptObject/BoxLayout.h"
+#include "Source/Interpreter/ScriptException.h"
 #include "Source/Script/ScriptLexer.h"
 #include "tests/Source/GameComponent/RecordFixture.h"
 #include "tests/Source/GameComponent/ScriptObject/BalloonTextFixture.h"
@@ -71,7 +72,7 @@ TEST_F(LinkTextLayoutTest, HoverOnAGlyphUntilThePointerLeavesTheRun) {
 }
 
 TEST_F(LinkTextLayoutTest, PressRunsTheCodeAndReleaseAnywhereEndsIt) {
-    EXPECT_THROW(box.PressAt({15, 5}), RecordTest::FatalShown) << "the code names nothing, so running it is fatal";
+    EXPECT_THROW(box.PressAt({15, 5}), Vorn::Interpreter::ScriptException) << "the code names nothing, so running it is fatal";
     link->ReleaseAt({});
     link->SetVisible(false);
     EXPECT_FALSE(box.PressAt({15, 5}));

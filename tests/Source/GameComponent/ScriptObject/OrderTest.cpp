@@ -6,6 +6,7 @@
 #include "Source/GameComponent/ScriptObject/HitEventObject.h"
 #include "Source/GameComponent/ScriptObject/ImageLayerObject.h"
 #include "Source/GameComponent/ScriptObject/OrderObject.h"
+#include "Source/Interpreter/ScriptException.h"
 #include "tests/Source/GameComponent/RecordFixture.h"
 #include "tests/Source/GameComponent/ScriptObject/OrderOwnerFake.h"
 
@@ -344,8 +345,8 @@ TEST_F(Order, UnknownOrEmptyMotionNamesEndTheProgram) {
         try {
             character.StartOrder(Record(c.order));
             ADD_FAILURE() << "no fatal error for " << c.order;
-        } catch (const RecordTest::FatalShown& shown) {
-            EXPECT_EQ(shown.message, c.message);
+        } catch (const Vorn::Interpreter::ScriptException& error) {
+            EXPECT_EQ(error.Message(), c.message);
         }
     }
 }
