@@ -154,9 +154,10 @@ void StopApplication(MainThread* mainThread, bool started) {
         mainThread->JoinServingMessages(-1);
     delete Vorn::GameComponent::ProcessManagerInstance;
     Vorn::GameComponent::ProcessManagerInstance = nullptr;
+    // A fatal error from here on finds no frames to stop.
+    InstallFatalExit(nullptr);
     // The main character is a child of the desktop object and goes with
     // the other characters.
-    InstallFatalExit(nullptr);
     delete mainThread;
     Vorn::GameComponent::MainObjectInstance = nullptr;
 }
