@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "BlendReference.h"
@@ -107,26 +108,29 @@ TEST(BlendRows, ReplaceMatchesTheReferenceForEveryOpacityAlphaAndColour) {
             }
 }
 
-// Rows made of runs (opaque, empty, soft, alpha 0 with colour, any bytes)
-// over targets of such runs, at every offset from a 16-byte boundary and
-// lengths around the widths that the rows take at once; nothing outside the
-// row is written.
+// Rows made of runs (opaque, empty, soft, alpha 0 with colour, edge values,
+// any bytes) over targets of such runs, at every offset from a 16-byte
+// boundary and lengths around the widths that the rows take at once;
+// nothing outside the row is written.
 TEST(BlendRows, RowsOfRunsMatchTheReferenceAtAnyOffsetLengthAndDirection) {
     u32 seed = 7;
     auto next = [&seed] { return seed = Hash(seed + 0x9E3779B9u); };
-    auto pixel = [&next](int kind) -> u32 {
+    // Values on the edges of alpha 0 and of the sign bit.
+    const u32 edges[] = {0x00FFFFFF, 0x00000001, 0x01000000, 0x80000000, 0x7FFFFFFF, 0xFFFFFFFF, 0xFF000000};
+    auto pixel = [&](int kind) -> u32 {
         u32 h = next(), a = h >> 24;
         switch (kind) {
             case 0: return 0xFF000000u | (h & 0x00FFFFFF);
             case 1: return 0;
             case 2: return a << 24 | ColourFor(a, next() & ~3u);
             case 3: return h & 0x00FFFFFF;
+            case 4: return edges[h % std::size(edges)];
             default: return h;
         }
     };
     auto runs = [&](std::vector<u32>& row, int offset, int count) {
         for (int i = 0; i < count;) {
-            int kind = next() % 5;
+            int kind = next() % 6;
             int length = 1 + next() % 20;
             for (int j = 0; j < length && i < count; ++j, ++i) row[offset + i] = pixel(kind);
         }
