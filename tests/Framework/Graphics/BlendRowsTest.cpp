@@ -3,6 +3,7 @@
 // any offset, length and direction.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <iterator>
 #include <vector>
@@ -136,12 +137,13 @@ TEST(BlendRows, RowsOfRunsMatchTheReferenceAtAnyOffsetLengthAndDirection) {
         }
     };
     const u32 guard = 0xDEADBEEF;
-    const int ops[] = {0, 1, 127, 128, 254, 255};
+    // Callers keep op to 0..255; the rows take any int as the pixel forms do.
+    const int ops[] = {0, 1, 127, 128, 254, 255, -1, 256, INT_MIN, INT_MAX};
     for (int round = 0; round < 20000; ++round) {
         int count = next() % 80;
         int offset = 4 + next() % 4;
         int mode = next() % 2 ? BlendMode::SourceOver : BlendMode::Replace;
-        int op = next() % 4 ? ops[next() % 6] : int(next() % 256);
+        int op = next() % 4 ? ops[next() % std::size(ops)] : int(next() % 256);
         int step = next() % 2 ? 1 : -1;
         std::vector<u32> src(count + 8), dst(count + 12, guard);
         int sourceOffset = next() % 4;
