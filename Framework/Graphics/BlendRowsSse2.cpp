@@ -81,13 +81,15 @@ LM_SSE2 __m128i Over4(__m128i d, __m128i s) {
 }
 
 // Under an empty source a target pixel stays, unless its alpha is 0: then
-// it becomes 0. Written only when one changes.
+// it becomes 0. Eight opaque targets, or eight empty ones, cost one test.
 LM_SSE2 void UnderEmpty8(u32* t0, u32* t1) {
     const __m128i zero = _mm_setzero_si128();
     __m128i d0 = Load(t0), d1 = Load(t1);
+    // No alpha byte is 0 when the smaller of each pair of alpha bytes is not.
+    if ((_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(d0, d1), zero)) & 0x8888) == 0) return;
+    if (AllZero(_mm_or_si128(d0, d1))) return;
     __m128i empty0 = _mm_cmpeq_epi32(_mm_srli_epi32(d0, 24), zero);
     __m128i empty1 = _mm_cmpeq_epi32(_mm_srli_epi32(d1, 24), zero);
-    if (AllZero(_mm_or_si128(_mm_and_si128(d0, empty0), _mm_and_si128(d1, empty1)))) return;
     Store(t0, _mm_andnot_si128(empty0, d0));
     Store(t1, _mm_andnot_si128(empty1, d1));
 }
