@@ -94,9 +94,15 @@ bool IsSoundAnimatedCursor(const void* bytes, std::size_t length) {
         } else if (IsId(chunk.id, "rate")) {
             rates = chunk;
             ++rateLists;
-        } else if (IsId(chunk.id, "LIST") && chunk.size >= 4 && IsId(chunk.data, "fram")) {
-            frameList = chunk;
-            ++frameLists;
+        } else if (IsId(chunk.id, "LIST")) {
+            // The system reads a list's type from behind its header whatever
+            // the list's size: a list too short to hold it would show the
+            // system a frame list in the chunk that follows.
+            if (chunk.size < 4) return false;
+            if (IsId(chunk.data, "fram")) {
+                frameList = chunk;
+                ++frameLists;
+            }
         }
     }
     // The system takes the first of each; a second would be read by no one
