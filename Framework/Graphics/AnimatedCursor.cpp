@@ -49,15 +49,13 @@ private:
     bool broken_ = false;
 };
 
-// A frame must be a cursor file all of whose images this program reads
-// the way the system does: a plain 40-byte bitmap header.
+// A frame must be a cursor file all of whose images this program reads:
+// the system picks among them by size.
 bool IsSoundFrame(const std::uint8_t* data, std::uint32_t size) {
     CursorFile file;
     if (!file.Parse(data, size) || file.Type() != 2 || file.Entries().empty()) return false;
-    for (std::size_t i = 0; i < file.Entries().size(); ++i) {
+    for (std::size_t i = 0; i < file.Entries().size(); ++i)
         if (!file.IsUsableImage(i)) return false;
-        if (Dword(data + file.Entries()[i].imageOffset) != 40) return false;
-    }
     return true;
 }
 
