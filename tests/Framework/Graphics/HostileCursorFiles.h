@@ -62,6 +62,15 @@ inline std::vector<std::pair<std::string, std::string>> HostileCursorFiles() {
     c.imageSize = 0xFFFFFFF0u;
     cases.emplace_back("an image block past the end", c.Build());
     c = base();
+    c.imageSize = 0;
+    cases.emplace_back("an image block of 0 bytes", c.Build());
+    c = base();
+    c.bits = 0;
+    cases.emplace_back("a bit count of 0", c.Build());
+    std::string many = base().Build();
+    many[4] = '\xFF';
+    cases.emplace_back("255 directory entries in a short file", many);
+    c = base();
     c.width = 0x08000001;
     cases.emplace_back("a row of 2^27 pixels", c.Build());
     std::string core = base().Build();
