@@ -86,7 +86,12 @@ bool CursorFile::ImageLayout(std::size_t entry, Layout& layout) const {
 
 bool CursorFile::IsUsableImage(std::size_t entry) const {
     Layout layout;
-    return ImageLayout(entry, layout);
+    return ImageLayout(entry, layout) && Dword(Block(entry)) == InfoHeaderSize;
+}
+
+bool CursorFile::IsSoundCursorFile(const void* bytes, std::size_t length) {
+    CursorFile file;
+    return file.Parse(bytes, length) && file.Type() == 2 && file.IsUsableImage(0);
 }
 
 bool CursorFile::ColourPixels(std::vector<std::uint32_t>& pixels, int& width, int& rows) const {

@@ -180,6 +180,19 @@ inline std::vector<std::pair<std::string, std::string>> HostileAnimatedCursors()
     a = A::WithFrames(2);
     a.before = A::Chunk("anih", std::string(36, '\0'));
     add("two headers", a);
+    {
+        // A list of 3 bytes whose data and pad byte spell "fram": a reader
+        // that takes a list's type from behind its header whatever its size
+        // finds its frames in the chunk that follows, here one of width 0.
+        CursorBytes c;
+        c.width = 0;
+        c.hotX = c.hotY = 5;
+        c.colourRows.assign(8 * 8 * 4, '\x40');
+        a = A::WithFrames(2);
+        a.width = a.height = 32;
+        a.before = "LIST" + A::Numbers({3}) + "fram" + A::Chunk("junk", c.Build());
+        add("a list too short for its type", a);
+    }
     cases.emplace_back("only the RIFF header", std::string("RIFF\x04\0\0\0ACON", 12));
     cases.emplace_back("a RIFF size of 2", std::string("RIFF\x02\0\0\0ACONanih", 16));
     return cases;

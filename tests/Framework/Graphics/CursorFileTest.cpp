@@ -6,6 +6,7 @@
 
 #include "Framework/Graphics/AllocationWatch.h"
 #include "Framework/Graphics/CursorBytes.h"
+#include "Framework/Graphics/HostileCursorFiles.h"
 
 using namespace Marl::Graphics;
 using TestSupport::AllocationWatch;
@@ -212,6 +213,19 @@ TEST(CursorFile, RefusesWhatMakesNoCursor) {
         EXPECT_EQ(CursorFile::CreateCursor(bytes.data(), bytes.size()), nullptr) << what;
     }
     EXPECT_EQ(CursorFile::CreateCursor(nullptr, 10), nullptr);
+}
+
+// Only a file whose first image this reader takes is sound enough for the
+// system's reader; so is every image of an animated cursor's frame.
+TEST(CursorFile, SoundFilesAreThoseThisReaderTakes) {
+    for (auto& [what, bytes] : TestSupport::HostileCursorFiles())
+        EXPECT_FALSE(CursorFile::IsSoundCursorFile(bytes.data(), bytes.size())) << what;
+    std::string good = Alpha32().Build();
+    EXPECT_TRUE(CursorFile::IsSoundCursorFile(good.data(), good.size()));
+    std::string v5 = good;
+    v5[22] = 124;  // a larger bitmap header, read by the system and not here
+    EXPECT_FALSE(CursorFile::IsSoundCursorFile(v5.data(), v5.size()));
+    EXPECT_FALSE(CursorFile::IsSoundCursorFile(nullptr, 10));
 }
 
 TEST(CursorFile, HostileBytesFailQuietly) {

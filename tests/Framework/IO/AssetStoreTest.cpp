@@ -6,6 +6,7 @@
 #include "Framework/Graphics/AnimatedCursorBytes.h"
 #include "Framework/Graphics/CursorBytes.h"
 #include "Framework/Graphics/FontResource.h"
+#include "Framework/Graphics/HostileCursorFiles.h"
 #include "Framework/Graphics/Image32.h"
 #include "Framework/Graphics/TgaBytes.h"
 #include "Framework/Media/WaveBytes.h"
@@ -172,6 +173,18 @@ TEST(AssetStore, AnimatedCursorsOnDiskAreCheckedFirst) {
     for (std::size_t i = 0; i < hostile.size(); ++i)
         EXPECT_EQ(store.GetCursor(std::to_wstring(i) + L".ani"), nullptr) << hostile[i].first;
     EXPECT_NE(store.GetCursor(L"good.ani"), nullptr);
+}
+
+// So is a cursor file on disk: only one whose first image this program
+// reads reaches the system.
+TEST(AssetStore, CursorFilesOnDiskAreCheckedFirst) {
+    Tree t;
+    const auto hostile = TestSupport::HostileCursorFiles();
+    for (std::size_t i = 0; i < hostile.size(); ++i)
+        t.folder.WriteFile(L"Data\\ch\\" + std::to_wstring(i) + L".cur", hostile[i].second);
+    IO::AssetStore store(t.Base(), Password);
+    for (std::size_t i = 0; i < hostile.size(); ++i)
+        EXPECT_EQ(store.GetCursor(std::to_wstring(i) + L".cur"), nullptr) << hostile[i].first;
 }
 
 TEST(AssetStore, ReadsFromAPackageAndClosesItsFileAgain) {
