@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "Framework/Graphics/DibImage32.h"
+#include "Framework/Graphics/ImageDecoder.h"
 #include "Framework/Graphics/PixelBuffer.h"
 
 namespace Marl::Graphics {
@@ -89,9 +90,26 @@ bool CursorFile::IsUsableImage(std::size_t entry) const {
     return ImageLayout(entry, layout) && Dword(Block(entry)) == InfoHeaderSize;
 }
 
+// Cursors of the newer kind keep their first image as a PNG stream. The
+// system sizes its pixels in 32 bits, so only sides a cursor can have, in a
+// stream this program's own decoder reads through, reach it.
+bool CursorFile::IsSoundPngImage(std::size_t entry) const {
+    constexpr std::size_t IhdrEnd = 8 + 8 + 13;
+    constexpr std::uint32_t MaxSide = 256;
+    if (entry >= entries_.size() || entries_[entry].imageSize < IhdrEnd) return false;
+    const std::uint8_t* b = Block(entry);
+    if (std::memcmp(b, "\x89PNG\r\n\x1a\n", 8) != 0 || std::memcmp(b + 12, "IHDR", 4) != 0) return false;
+    auto side = [](const std::uint8_t* p) {
+        return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+    };
+    const std::uint32_t width = side(b + 16), height = side(b + 20);
+    if (width == 0 || height == 0 || width > MaxSide || height > MaxSide) return false;
+    return DecodeImageMemory(b, entries_[entry].imageSize, L".png") != nullptr;
+}
+
 bool CursorFile::IsSoundCursorFile(const void* bytes, std::size_t length) {
     CursorFile file;
-    return file.Parse(bytes, length) && file.Type() == 2 && file.IsUsableImage(0);
+    return file.Parse(bytes, length) && file.Type() == 2 && (file.IsUsableImage(0) || file.IsSoundPngImage(0));
 }
 
 bool CursorFile::ColourPixels(std::vector<std::uint32_t>& pixels, int& width, int& rows) const {

@@ -22,8 +22,13 @@ public:
     // begins with the plain 40-byte bitmap header, which the system's own
     // reader takes the same way.
     bool IsUsableImage(std::size_t entry) const;
+    // True when the entry's image is a PNG stream of at most 256 x 256
+    // pixels that decodes whole: this reader makes no cursor of it, the
+    // system's file loader does.
+    bool IsSoundPngImage(std::size_t entry) const;
     // True when the data is a cursor file whose first image, the one the
-    // system makes a cursor of when it loads the file, is usable.
+    // system makes a cursor of when it loads the file, is usable or a sound
+    // PNG image.
     static bool IsSoundCursorFile(const void* bytes, std::size_t length);
     // Entry 0 as bottom-up 32-bit rows of RowPixels wide, mask applied;
     // false when the file is no cursor or the image does not fit its block.

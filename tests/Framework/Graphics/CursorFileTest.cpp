@@ -228,6 +228,21 @@ TEST(CursorFile, SoundFilesAreThoseThisReaderTakes) {
     EXPECT_FALSE(CursorFile::IsSoundCursorFile(nullptr, 10));
 }
 
+// The system's file loader reads PNG images of cursors itself; whole
+// streams of a cursor's sides go to it, others do not.
+TEST(CursorFile, APngImageGoesToTheSystemOnlyWholeAndOfACursorsSides) {
+    const struct {
+        unsigned width, height, rows;
+        bool sound;
+    } cases[] = {{32, 32, 32, true}, {256, 256, 256, true}, {1, 1, 1, true}, {257, 4, 4, false},
+                 {4, 257, 257, false}, {32, 32, 31, false}, {65536, 16384, 3, false}};
+    for (const auto& c : cases) {
+        const std::string bytes = TestSupport::PngCursor(c.width, c.height, c.rows);
+        EXPECT_EQ(CursorFile::IsSoundCursorFile(bytes.data(), bytes.size()), c.sound)
+            << c.width << " x " << c.height << ", " << c.rows << " rows";
+    }
+}
+
 TEST(CursorFile, HostileBytesFailQuietly) {
     CursorBytes small;
     small.width = 8;

@@ -11,13 +11,13 @@
 namespace TestSupport {
 
 // A cursor file whose one image is a PNG stream announcing the given sides
-// and holding a few rows of them.
-inline std::string PngCursor(unsigned width, unsigned height) {
+// and holding that many rows of them (a few by default).
+inline std::string PngCursor(unsigned width, unsigned height, unsigned rows = 3) {
     std::string header;
     PngBytes::Put32(header, width);
     PngBytes::Put32(header, height);
     header += std::string("\x08\x06\x00\x00\x00", 5);
-    std::string raw(3 * (1 + std::size_t(width) * 4), '\0');
+    std::string raw(rows * (1 + std::size_t(width) * 4), '\0');
     uLongf size = compressBound(static_cast<uLong>(raw.size()));
     std::string z(size, '\0');
     compress(reinterpret_cast<Bytef*>(z.data()), &size, reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()));
