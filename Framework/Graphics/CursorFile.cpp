@@ -7,6 +7,7 @@
 #include "Framework/Graphics/DibImage32.h"
 #include "Framework/Graphics/ImageDecoder.h"
 #include "Framework/Graphics/PixelBuffer.h"
+#include "Framework/IO/LittleEndian.h"
 
 namespace Marl::Graphics {
 
@@ -14,10 +15,8 @@ namespace {
 
 constexpr std::size_t InfoHeaderSize = 40;
 
-std::uint16_t Word(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-std::uint32_t Dword(const std::uint8_t* p) {
-    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
-}
+using IO::Dword;
+using IO::Word;
 std::int32_t Long(const std::uint8_t* p) { return static_cast<std::int32_t>(Dword(p)); }
 std::uint32_t Channel5(std::uint32_t c5) { return c5 * 255 / 31; }
 

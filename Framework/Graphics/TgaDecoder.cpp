@@ -5,6 +5,8 @@
 #include <new>
 #include <stdexcept>
 
+#include "Framework/IO/LittleEndian.h"
+
 namespace Marl::Graphics {
 
 namespace {
@@ -15,10 +17,8 @@ constexpr std::size_t ExtensionSize = 495;
 constexpr std::size_t KeyColourOffset = 470;
 const char Signature[] = "TRUEVISION-XFILE";
 
-std::uint16_t Word(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-std::uint32_t Dword(const std::uint8_t* p) {
-    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
-}
+using IO::Dword;
+using IO::Word;
 
 std::uint32_t Channel5(std::uint32_t c5) { return c5 * 255 / 31; }
 
