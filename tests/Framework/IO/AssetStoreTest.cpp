@@ -67,12 +67,7 @@ TEST(AssetStore, APackageOnlyCharacterServesItsEntries) {
         .Add(L"ch\\s.mp3", TestSupport::WaveBytes{}.Build())
         .Add(L"ch\\x.func", "line one\r\nline two\r\n")
         .Add(L"ch\\c.cur", TestSupport::CursorBytes{}.Build() /* 8 x 8, 32-bit, no rows: refused */)
-        .Add(L"ch\\ok.cur", [] {
-            TestSupport::CursorBytes c;
-            c.colourRows.assign(8 * 8 * 4, '\x7F');
-            c.maskRows.assign(8 * 4, '\0');
-            return c.Build();
-        }());
+        .Add(L"ch\\ok.cur", TestSupport::CursorBytes::Filled('\x7F').Build());
     t.Package(L"Data\\ch.vrn", base);
     IO::AssetStore store(t.Base(), Password);
     EXPECT_EQ(Colour(store.GetImage(L"a.tga")), 0xFF123456u);
