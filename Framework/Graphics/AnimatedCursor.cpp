@@ -3,14 +3,13 @@
 #include <cstring>
 
 #include "Framework/Graphics/CursorFile.h"
+#include "Framework/IO/LittleEndian.h"
 
 namespace Marl::Graphics {
 
 namespace {
 
-std::uint32_t Dword(const std::uint8_t* p) {
-    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
-}
+using IO::Dword;
 
 bool IsId(const std::uint8_t* p, const char* id) { return std::memcmp(p, id, 4) == 0; }
 

@@ -7,6 +7,8 @@
 #include "Framework/Graphics/DibImage32.h"
 #include "Framework/Graphics/ImageDecoder.h"
 #include "Framework/Graphics/PixelBuffer.h"
+#include "Framework/Graphics/PixelFormat.h"
+#include "Framework/IO/LittleEndian.h"
 
 namespace Marl::Graphics {
 
@@ -14,12 +16,9 @@ namespace {
 
 constexpr std::size_t InfoHeaderSize = 40;
 
-std::uint16_t Word(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-std::uint32_t Dword(const std::uint8_t* p) {
-    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
-}
+using IO::Dword;
+using IO::Word;
 std::int32_t Long(const std::uint8_t* p) { return static_cast<std::int32_t>(Dword(p)); }
-std::uint32_t Channel5(std::uint32_t c5) { return c5 * 255 / 31; }
 
 std::int64_t TableEntries(int bits, std::uint32_t compression) {
     if (compression == BI_BITFIELDS) return 3;
@@ -134,22 +133,16 @@ bool CursorFile::ColourPixels(std::vector<std::uint32_t>& pixels, int& width, in
             if (bits == 32) {
                 if (4LL * x + 4 <= layout.rowBytes) std::memcpy(&v, row + 4 * x, 4);
             } else if (bits == 24) {
-                if (3LL * x + 3 <= layout.rowBytes) v = 0xFF000000u | (std::uint32_t(row[3 * x + 2]) << 16) | (std::uint32_t(row[3 * x + 1]) << 8) | row[3 * x];
+                if (3LL * x + 3 <= layout.rowBytes) v = OpaqueFromBgr(row + 3 * x);
             } else if (bits == 16) {
-                if (2LL * x + 2 <= layout.rowBytes) {
-                    std::uint32_t c = Word(row + 2 * x);
-                    v = 0xFF000000u | (Channel5((c >> 10) & 0x1F) << 16) | (Channel5((c >> 5) & 0x1F) << 8) | Channel5(c & 0x1F);
-                }
+                if (2LL * x + 2 <= layout.rowBytes) v = OpaqueFrom555(Word(row + 2 * x));
             } else {
                 int perByte = 8 / bits;
                 int byte = x / perByte;
                 if (byte < layout.rowBytes) {
                     int shift = 8 - bits * (x % perByte + 1);
                     int index = (row[byte] >> shift) & ((1 << bits) - 1);
-                    if (index < layout.tableEntries) {
-                        const std::uint8_t* c = colours + 4 * index;
-                        v = 0xFF000000u | (std::uint32_t(c[2]) << 16) | (std::uint32_t(c[1]) << 8) | c[0];
-                    }
+                    if (index < layout.tableEntries) v = OpaqueFromBgr(colours + 4 * index);
                 }
             }
             out[x] = v;

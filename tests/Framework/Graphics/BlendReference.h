@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "Framework/Graphics/BlendMode.h"
+
 // Replace and source-over written out plainly, one pixel at a time with real
 // divisions: what the fast row forms must give bit for bit, on any input
 // (pixels that are not validly premultiplied too).
@@ -34,5 +36,19 @@ inline u32 Over(u32 d, u32 s) {
 
 // Source-over at opacity op: the source scaled as replace scales it.
 inline u32 Over(u32 d, u32 s, int op) { return Over(d, Replace(s, op)); }
+
+// What the mode makes of the target pixel d under the source pixel s.
+inline u32 Blend(int mode, u32 d, u32 s, int op) {
+    return mode == Marl::Graphics::BlendMode::SourceOver ? Over(d, s, op) : Replace(s, op);
+}
+
+// A well-mixed hash, for the inputs of the tests: the same on every machine.
+inline u32 Hash(u32 x) {
+    x ^= x >> 16;
+    x *= 0x7FEB352Du;
+    x ^= x >> 15;
+    x *= 0x846CA68Bu;
+    return x ^ (x >> 16);
+}
 
 }  // namespace BlendReference

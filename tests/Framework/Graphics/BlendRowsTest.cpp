@@ -12,18 +12,11 @@
 #include "Framework/Graphics/BlendMode.h"
 
 using namespace Marl::Graphics;
+using BlendReference::Hash;
 using BlendReference::Pack;
 using u32 = std::uint32_t;
 
 namespace {
-
-u32 Hash(u32 x) {
-    x ^= x >> 16;
-    x *= 0x7FEB352Du;
-    x ^= x >> 15;
-    x *= 0x846CA68Bu;
-    return x ^ (x >> 16);
-}
 
 // A colour for a pixel of alpha a: validly premultiplied, black, or any bytes.
 u32 ColourFor(u32 a, u32 h) {
@@ -32,10 +25,6 @@ u32 ColourFor(u32 a, u32 h) {
         case 1: return 0;
         default: return h & 0x00FFFFFF;
     }
-}
-
-u32 ReferenceFor(int mode, u32 d, u32 s, int op) {
-    return mode == BlendMode::SourceOver ? BlendReference::Over(d, s, op) : BlendReference::Replace(s, op);
 }
 
 // The row drawn forwards and mirrored, each compared with expected; false
@@ -153,7 +142,7 @@ TEST(BlendRows, RowsOfRunsMatchTheReferenceAtAnyOffsetLengthAndDirection) {
         std::vector<u32> expected = dst;
         for (int i = 0; i < count; ++i) {
             int at = step > 0 ? offset + i : offset + count - 1 - i;
-            expected[at] = ReferenceFor(mode, dst[at], from[i], op);
+            expected[at] = BlendReference::Blend(mode, dst[at], from[i], op);
         }
         u32* start = dst.data() + (step > 0 ? offset : offset + count - 1);
         BlendRowFunction(mode)(start, step, from, count, op);

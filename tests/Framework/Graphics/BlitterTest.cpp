@@ -14,17 +14,10 @@
 #include "Framework/Graphics/Painter.h"
 
 using namespace Marl::Graphics;
+using BlendReference::Hash;
 using u32 = std::uint32_t;
 
 namespace {
-
-u32 Hash(u32 x) {
-    x ^= x >> 16;
-    x *= 0x7FEB352Du;
-    x ^= x >> 15;
-    x *= 0x846CA68Bu;
-    return x ^ (x >> 16);
-}
 
 // A premultiplied image of bands: opaque, empty and soft columns in runs,
 // with a few pixels that are not validly premultiplied.
@@ -77,8 +70,7 @@ TEST(Blitter, EqualSizeDrawingMatchesTheReferenceWhereverItIsCut) {
                 if (sx < 0 || sy < 0 || sx >= sw || sy >= sh) continue;
                 u32 s = source->Pixels()[sy * sw + sx];
                 u32& d = expected[y * tw + x];
-                d = options.blendMode == BlendMode::SourceOver ? BlendReference::Over(d, s, op)
-                                                               : BlendReference::Replace(s, op);
+                d = BlendReference::Blend(options.blendMode, d, s, op);
             }
 
         Painter painter(target.get());

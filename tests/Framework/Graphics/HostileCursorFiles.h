@@ -43,39 +43,38 @@ inline std::vector<std::pair<std::string, std::string>> HostileCursorFiles() {
     // bits makes it empty and writes the rows past it.
     cases.emplace_back("a PNG image whose pixels fill 2^32 bytes", PngCursor(65536, 16384));
     cases.emplace_back("a PNG image of 32 x 32", PngCursor(32, 32));
-    auto base = [] {
-        CursorBytes c;
-        c.colourRows.assign(8 * 8 * 4, '\x40');
-        c.maskRows.assign(8 * 4, '\0');
-        return c;
+    // A sound 8 x 8 cursor with one field changed.
+    const struct {
+        const char* what;
+        void (*change)(CursorBytes&);
+    } changes[] = {
+        {"an image of width 0", [](CursorBytes& c) { c.width = 0; }},
+        {"an image of height 1", [](CursorBytes& c) { c.height = 1; }},
+        {"an icon file", [](CursorBytes& c) { c.type = 1; }},
+        {"an image block past the end", [](CursorBytes& c) { c.imageSize = 0xFFFFFFF0u; }},
+        {"an image block of 0 bytes", [](CursorBytes& c) { c.imageSize = 0; }},
+        {"a bit count of 0", [](CursorBytes& c) { c.bits = 0; }},
+        {"a row of 2^27 pixels", [](CursorBytes& c) { c.width = 0x08000001; }},
     };
-    CursorBytes c = base();
-    c.width = 0;
-    cases.emplace_back("an image of width 0", c.Build());
-    c = base();
-    c.height = 1;
-    cases.emplace_back("an image of height 1", c.Build());
-    c = base();
-    c.type = 1;
-    cases.emplace_back("an icon file", c.Build());
-    c = base();
-    c.imageSize = 0xFFFFFFF0u;
-    cases.emplace_back("an image block past the end", c.Build());
-    c = base();
-    c.imageSize = 0;
-    cases.emplace_back("an image block of 0 bytes", c.Build());
-    c = base();
-    c.bits = 0;
-    cases.emplace_back("a bit count of 0", c.Build());
-    std::string many = base().Build();
-    many[4] = '\xFF';
-    cases.emplace_back("255 directory entries in a short file", many);
-    c = base();
-    c.width = 0x08000001;
-    cases.emplace_back("a row of 2^27 pixels", c.Build());
-    std::string core = base().Build();
-    core[22] = 12;
-    cases.emplace_back("a core header", core);
+    for (const auto& k : changes) {
+        CursorBytes c = CursorBytes::Filled('\x40');
+        k.change(c);
+        cases.emplace_back(k.what, c.Build());
+    }
+    // One byte of a sound one changed.
+    const struct {
+        const char* what;
+        std::size_t at;
+        char value;
+    } bytes[] = {
+        {"255 directory entries in a short file", 4, '\xFF'},
+        {"a core header", 22, 12},
+    };
+    for (const auto& k : bytes) {
+        std::string f = CursorBytes::Filled('\x40').Build();
+        f[k.at] = k.value;
+        cases.emplace_back(k.what, f);
+    }
     cases.emplace_back("no images", std::string("\0\0\2\0\0\0", 6));
     return cases;
 }
