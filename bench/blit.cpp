@@ -76,23 +76,37 @@ int main() {
     });
     Report("memcpy 512x512", memcpyRate);
 
-    auto blit = [&](int mode, double opacity) {
+    // Each figure names its target: a source-over's work depends on what it lies on.
+    auto draw = [&](Image32* onto, int mode, double opacity, std::uint8_t flip, Image32* picture) {
         return Measure(pixels, [&] {
-            Painter painter(target.get());
+            Painter painter(onto);
             painter.options.blendMode = mode;
             painter.options.opacity = opacity;
-            painter.DrawImage({0, 0}, source.get(), all);
+            painter.options.flip = flip;
+            painter.DrawImage({0, 0}, picture, all);
         });
     };
+    auto blit = [&](int mode, double opacity) { return draw(target.get(), mode, opacity, 0, source.get()); };
     Report("replace op 255", blit(BlendMode::Replace, 1.0));
     Report("replace op 128", blit(BlendMode::Replace, 128 / 255.0));
-    double overRate = blit(BlendMode::SourceOver, 1.0);
+    Report("replace op 255, mirrored", draw(target.get(), BlendMode::Replace, 1.0, Flip::Horizontal, source.get()));
+    Report("replace op 128, mirrored",
+           draw(target.get(), BlendMode::Replace, 128 / 255.0, Flip::Horizontal, source.get()));
+    // A transparent buffer, as a view's back buffer starts; after the first
+    // round it holds the picture, so that each round draws the picture over itself.
+    auto clear = std::make_unique<Image32>(n, n);
+    clear->Buffer()->Premultiply();
+    double overRate = draw(clear.get(), BlendMode::SourceOver, 1.0, 0, source.get());
     Report("source-over op 255", overRate);
-    Report("source-over op 128", blit(BlendMode::SourceOver, 128 / 255.0));
-    Report("source-over op 255, wide soft edge", Measure(pixels, [&] {
-               Painter painter(target.get());
-               painter.DrawImage({0, 0}, wideEdge.get(), all);
-           }));
+    Report("source-over op 128", draw(clear.get(), BlendMode::SourceOver, 128 / 255.0, 0, source.get()));
+    Report("source-over op 255, mirrored",
+           draw(clear.get(), BlendMode::SourceOver, 1.0, Flip::Horizontal, source.get()));
+    Report("source-over op 255, wide soft edge", draw(clear.get(), BlendMode::SourceOver, 1.0, 0, wideEdge.get()));
+    // An opaque backdrop that stays opaque: the empty surround keeps every pixel.
+    auto backdrop = Backdrop(n);
+    Report("source-over op 255 onto opaque", draw(backdrop.get(), BlendMode::SourceOver, 1.0, 0, source.get()));
+    Report("source-over op 128 onto opaque",
+           draw(backdrop.get(), BlendMode::SourceOver, 128 / 255.0, 0, source.get()));
 
     struct Scale {
         const char* name;

@@ -20,6 +20,7 @@
 #include "Source/GameComponent/CharacterObject.h"
 #include "Source/GameComponent/DesktopObject.h"
 #include "Source/GameComponent/StoreLocation.h"
+#include "support/RemoveTree.h"
 #include "BenchTime.h"
 
 using BenchTime::ProcessSeconds;
@@ -105,24 +106,6 @@ void CopySampleFiles(const std::wstring& from, const std::wstring& to) {
         CopyFileW((from + L"\\" + name).c_str(), (to + L"\\" + name).c_str(), FALSE);
     } while (FindNextFileW(search, &found));
     FindClose(search);
-}
-
-void RemoveTree(const std::wstring& folder) {
-    WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE) {
-        do {
-            std::wstring name = found.cFileName;
-            if (name == L"." || name == L"..") continue;
-            std::wstring path = folder + L"\\" + name;
-            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                RemoveTree(path);
-            else
-                DeleteFileW(path.c_str());
-        } while (FindNextFileW(search, &found));
-        FindClose(search);
-    }
-    RemoveDirectoryW(folder.c_str());
 }
 
 }  // namespace
@@ -224,7 +207,7 @@ int main(int argc, char** argv) {
         desktop.DeleteChildren();
     }
     Vorn::Common::SetFrameObserver(nullptr);
-    RemoveTree(root);
+    TestSupport::RemoveTree(root);
     TerminateProcess(GetCurrentProcess(), 0);
     return 0;
 }

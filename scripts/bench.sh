@@ -6,9 +6,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 "$top/scripts/lua.sh"
 lm_build -DLANTERNMOTH_BENCH=ON
 trap lm_cleanup EXIT
+lm_session
 lm_display
 lm_prefix
-wineserver -p
+lm_server
 lm_hold_desktop
 names=("$@")
 if [ ${#names[@]} -eq 0 ]; then

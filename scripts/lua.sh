@@ -8,16 +8,8 @@ cache="${LANTERNMOTH_CACHE:-$HOME/.cache/lanternmoth}"
 prefix="$cache/lua-i686"
 [ -f "$prefix/lib/liblua5.4.a" ] && exit 0
 
-src_list=/etc/apt/sources.list.d/lanternmoth-src.sources
-if [ ! -f "$src_list" ]; then
-  sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources > "$src_list"
-  apt-get update -qq
-fi
-mkdir -p "$cache/src" && cd "$cache/src"
-if ! ls -d lua5.4-*/ >/dev/null 2>&1; then
-  apt-get source -qq lua5.4/bookworm >/dev/null
-fi
-lua_src="$(ls -d "$cache"/src/lua5.4-*/ | head -n1)src"
+source "$(dirname "${BASH_SOURCE[0]}")/debian_source.sh"
+lua_src="$(lm_source_dir lua5.4)src"
 
 # The library without the stand-alone interpreter and compiler.
 objects="$cache/lua-build"

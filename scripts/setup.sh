@@ -27,38 +27,12 @@ if [ ${#need_pkgs[@]} -gt 0 ]; then
   apt-get install -y -qq --no-install-recommends "${need_pkgs[@]}" >/dev/null
 fi
 
-# Debian's source packages, for the libraries that have no mingw package.
-# Each is fetched into a scratch folder and moved into place whole, so that
-# a fetch cut short is fetched again by the next run.
-source_dir() {
-  local src_list=/etc/apt/sources.list.d/lanternmoth-src.sources
-  if [ ! -f "$src_list" ]; then
-    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources > "$src_list"
-    if ! apt-get update -qq; then
-      rm -f "$src_list"
-      echo "setup: apt-get update failed for Debian's source packages" >&2
-      return 1
-    fi
-  fi
-  mkdir -p "$cache/src"
-  if ! ls "$cache/src/$1"-*/debian/changelog >/dev/null 2>&1; then
-    local scratch="$cache/src/.fetch-$1"
-    rm -rf "$scratch" "$cache/src/$1"-*/ && mkdir -p "$scratch"
-    if ! (cd "$scratch" && apt-get source -qq "$1/bookworm" >/dev/null) ||
-       ! ls "$scratch/$1"-*/debian/changelog >/dev/null 2>&1; then
-      rm -rf "$scratch"
-      echo "setup: could not fetch Debian's source package $1/bookworm (apt-get source failed; is the archive reachable?)" >&2
-      return 1
-    fi
-    mv "$scratch"/* "$cache/src/" && rm -rf "$scratch"
-  fi
-  ls -d "$cache/src/$1"-*/ | head -n1
-}
+source "$here/scripts/debian_source.sh"
 
 # libpng: built with the same toolchain.
 png_prefix="$cache/libpng-i686"
 if [ ! -f "$png_prefix/lib/libpng16.a" ] && [ ! -f "$png_prefix/lib/libpng.a" ]; then
-  png_src="$(source_dir libpng1.6)"
+  png_src="$(lm_source_dir libpng1.6)"
   cmake -S "$png_src" -B "$cache/libpng-build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-i686.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$png_prefix" \
@@ -72,7 +46,7 @@ fi
 # the source so that the unpacked source stays as Debian gave it.
 deflate_prefix="$cache/libdeflate-i686"
 if [ ! -f "$deflate_prefix/lib/libdeflatestatic.lib" ]; then
-  deflate_src="$(source_dir libdeflate)"
+  deflate_src="$(lm_source_dir libdeflate)"
   rm -rf "$cache/libdeflate-build"
   cp -r "$deflate_src" "$cache/libdeflate-build"
   make -C "$cache/libdeflate-build" -j 8 CC=i686-w64-mingw32-gcc-posix AR=i686-w64-mingw32-ar \

@@ -3,14 +3,13 @@
 #include <cstring>
 
 #include "Framework/Graphics/CursorFile.h"
+#include "Framework/IO/LittleEndian.h"
 
 namespace Marl::Graphics {
 
 namespace {
 
-std::uint32_t Dword(const std::uint8_t* p) {
-    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
-}
+using IO::Dword;
 
 bool IsId(const std::uint8_t* p, const char* id) { return std::memcmp(p, id, 4) == 0; }
 
@@ -49,15 +48,13 @@ private:
     bool broken_ = false;
 };
 
-// A frame must be a cursor file all of whose images this program reads
-// the way the system does: a plain 40-byte bitmap header.
+// A frame must be a cursor file all of whose images this program reads:
+// the system picks among them by size.
 bool IsSoundFrame(const std::uint8_t* data, std::uint32_t size) {
     CursorFile file;
     if (!file.Parse(data, size) || file.Type() != 2 || file.Entries().empty()) return false;
-    for (std::size_t i = 0; i < file.Entries().size(); ++i) {
+    for (std::size_t i = 0; i < file.Entries().size(); ++i)
         if (!file.IsUsableImage(i)) return false;
-        if (Dword(data + file.Entries()[i].imageOffset) != 40) return false;
-    }
     return true;
 }
 
@@ -94,9 +91,15 @@ bool IsSoundAnimatedCursor(const void* bytes, std::size_t length) {
         } else if (IsId(chunk.id, "rate")) {
             rates = chunk;
             ++rateLists;
-        } else if (IsId(chunk.id, "LIST") && chunk.size >= 4 && IsId(chunk.data, "fram")) {
-            frameList = chunk;
-            ++frameLists;
+        } else if (IsId(chunk.id, "LIST")) {
+            // The system reads a list's type from behind its header whatever
+            // the list's size: a list too short to hold it would show the
+            // system a frame list in the chunk that follows.
+            if (chunk.size < 4) return false;
+            if (IsId(chunk.data, "fram")) {
+                frameList = chunk;
+                ++frameLists;
+            }
         }
     }
     // The system takes the first of each; a second would be read by no one

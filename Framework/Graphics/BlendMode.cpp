@@ -1,9 +1,8 @@
 #include "Framework/Graphics/BlendMode.h"
 
-#include <windows.h>
-#include <emmintrin.h>
-
 #include <algorithm>
+
+#include "Framework/Graphics/BlendRowsSse2.h"
 
 namespace Marl::Graphics {
 
@@ -133,105 +132,19 @@ void Row(u32* dst, int dstStep, const u32* src, int count, int op) {
     for (int i = 0; i < count; ++i, dst += dstStep) *dst = F(*dst, src[i], op);
 }
 
+// The SSE2 rows go forwards or mirrored; other steps, and processors
+// without SSE2, take the per-pixel loop.
+bool Sse2Row(int dstStep) { return (dstStep == 1 || dstStep == -1) && HasSse2(); }
+
 void ReplaceRow(u32* dst, int dstStep, const u32* src, int count, int op) {
-    if (op >= 255 && dstStep == 1) {
-        std::copy(src, src + count, dst);
-        return;
-    }
-    Row<ReplacePixel>(dst, dstStep, src, count, op);
-}
-
-void SourceOverRowScalar(u32* dst, int dstStep, const u32* src, int count) {
-    for (int i = 0; i < count; ++i, dst += dstStep) {
-        u32 s = src[i];
-        // Opaque and empty pixels, the common case of character images, skip the arithmetic.
-        if (s >= 0xFF000000u) *dst = s;
-        else if (s != 0) *dst = SourceOverPixel(*dst, s);
-        else if (*dst < 0x01000000u) *dst = 0;
-    }
-}
-
-// Four pixels at a time, bit for bit the same as SourceOverPixel: an
-// opaque source gives itself by the same arithmetic, so only an empty
-// source or target needs a choice.
-__attribute__((target("sse2"), always_inline)) inline void SourceOver4(u32* dst, __m128i s) {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i full = _mm_set1_epi32(255);
-    __m128i sa = _mm_srli_epi32(s, 24);
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, full)) == 0xFFFF) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), s);
-        return;
-    }
-    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
-    __m128i da = _mm_srli_epi32(d, 24);
-    __m128i daZero = _mm_cmpeq_epi32(da, zero);
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF && _mm_movemask_epi8(daZero) == 0) return;
-    // Colour: s + (((256 - sa) x d) >> 8), each channel kept to 8 bits.
-    const __m128i lowByte = _mm_set1_epi16(0xFF);
-    __m128i k = _mm_sub_epi32(_mm_set1_epi32(256), sa);
-    k = _mm_or_si128(k, _mm_slli_epi32(k, 16));
-    __m128i kLo = _mm_unpacklo_epi32(k, k);
-    __m128i kHi = _mm_unpackhi_epi32(k, k);
-    __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), kLo), 8);
-    __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), kHi), 8);
-    lo = _mm_and_si128(_mm_add_epi16(lo, _mm_unpacklo_epi8(s, zero)), lowByte);
-    hi = _mm_and_si128(_mm_add_epi16(hi, _mm_unpackhi_epi8(s, zero)), lowByte);
-    __m128i colour = _mm_and_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(0x00FFFFFF));
-    // Alpha: 255 over an opaque target, else sa + da - floor(sa x da / 255).
-    __m128i daFull = _mm_cmpeq_epi32(da, full);
-    __m128i out;
-    if (_mm_movemask_epi8(daFull) == 0xFFFF) {
-        out = _mm_or_si128(colour, _mm_slli_epi32(full, 24));
-    } else {
-        __m128i t = _mm_mullo_epi16(sa, da);
-        __m128i q = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_set1_epi32(1)), _mm_srli_epi16(t, 8)), 8);
-        __m128i a = _mm_sub_epi32(_mm_add_epi32(sa, da), q);
-        a = _mm_or_si128(_mm_andnot_si128(daFull, a), _mm_and_si128(daFull, full));
-        out = _mm_or_si128(colour, _mm_slli_epi32(a, 24));
-    }
-    __m128i saZero = _mm_cmpeq_epi32(sa, zero);
-    out = _mm_or_si128(_mm_andnot_si128(saZero, out), _mm_and_si128(saZero, d));
-    out = _mm_or_si128(_mm_andnot_si128(daZero, out), _mm_and_si128(daZero, s));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), out);
-}
-
-__attribute__((target("sse2"), force_align_arg_pointer))
-void SourceOverRowSse2(u32* dst, const u32* src, int count) {
-    const __m128i full = _mm_set1_epi32(255);
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    int i = 0;
-    // Eight at a time first, so that opaque runs cost one test per eight pixels.
-    for (; i + 8 <= count; i += 8) {
-        __m128i s0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-        __m128i s1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 4));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(_mm_and_si128(s0, s1), 24), full)) == 0xFFFF) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s0);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 4), s1);
-            continue;
-        }
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(s0, s1), zero)) == 0xFFFF) {
-            // An empty source keeps every target pixel whose alpha is not 0.
-            __m128i a0 = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i)), alpha);
-            __m128i a1 = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i + 4)), alpha);
-            if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi32(a0, zero), _mm_cmpeq_epi32(a1, zero))) == 0) continue;
-        }
-        SourceOver4(dst + i, s0);
-        SourceOver4(dst + i + 4, s1);
-    }
-    for (; i + 4 <= count; i += 4) SourceOver4(dst + i, _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)));
-    SourceOverRowScalar(dst + i, 1, src + i, count - i);
-}
-
-bool HasSse2() {
-    static const bool has = IsProcessorFeaturePresent(PF_XMMI64_INSTRUCTIONS_AVAILABLE) != 0;
-    return has;
+    if (op >= 255 && dstStep == 1) std::copy(src, src + count, dst);
+    else if (Sse2Row(dstStep)) ReplaceRowSse2(dst, dstStep, src, count, op);
+    else Row<ReplacePixel>(dst, dstStep, src, count, op);
 }
 
 void SourceOverRow(u32* dst, int dstStep, const u32* src, int count, int op) {
-    if (op < 255) Row<SourceOverOpacity>(dst, dstStep, src, count, op);
-    else if (dstStep == 1 && HasSse2()) SourceOverRowSse2(dst, src, count);
-    else SourceOverRowScalar(dst, dstStep, src, count);
+    if (Sse2Row(dstStep)) SourceOverRowSse2(dst, dstStep, src, count, op);
+    else Row<SourceOverOpacity>(dst, dstStep, src, count, op);
 }
 
 struct Entry {

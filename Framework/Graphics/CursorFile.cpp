@@ -5,7 +5,10 @@
 #include <stdexcept>
 
 #include "Framework/Graphics/DibImage32.h"
+#include "Framework/Graphics/ImageDecoder.h"
 #include "Framework/Graphics/PixelBuffer.h"
+#include "Framework/Graphics/PixelFormat.h"
+#include "Framework/IO/LittleEndian.h"
 
 namespace Marl::Graphics {
 
@@ -13,12 +16,9 @@ namespace {
 
 constexpr std::size_t InfoHeaderSize = 40;
 
-std::uint16_t Word(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-std::uint32_t Dword(const std::uint8_t* p) {
-    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
-}
+using IO::Dword;
+using IO::Word;
 std::int32_t Long(const std::uint8_t* p) { return static_cast<std::int32_t>(Dword(p)); }
-std::uint32_t Channel5(std::uint32_t c5) { return c5 * 255 / 31; }
 
 std::int64_t TableEntries(int bits, std::uint32_t compression) {
     if (compression == BI_BITFIELDS) return 3;
@@ -86,7 +86,29 @@ bool CursorFile::ImageLayout(std::size_t entry, Layout& layout) const {
 
 bool CursorFile::IsUsableImage(std::size_t entry) const {
     Layout layout;
-    return ImageLayout(entry, layout);
+    return ImageLayout(entry, layout) && Dword(Block(entry)) == InfoHeaderSize;
+}
+
+// Cursors of the newer kind keep their first image as a PNG stream. The
+// system sizes its pixels in 32 bits, so only sides a cursor can have, in a
+// stream this program's own decoder reads through, reach it.
+bool CursorFile::IsSoundPngImage(std::size_t entry) const {
+    constexpr std::size_t IhdrEnd = 8 + 8 + 13;
+    constexpr std::uint32_t MaxSide = 256;
+    if (entry >= entries_.size() || entries_[entry].imageSize < IhdrEnd) return false;
+    const std::uint8_t* b = Block(entry);
+    if (std::memcmp(b, "\x89PNG\r\n\x1a\n", 8) != 0 || std::memcmp(b + 12, "IHDR", 4) != 0) return false;
+    auto side = [](const std::uint8_t* p) {
+        return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+    };
+    const std::uint32_t width = side(b + 16), height = side(b + 20);
+    if (width == 0 || height == 0 || width > MaxSide || height > MaxSide) return false;
+    return DecodeImageMemory(b, entries_[entry].imageSize, L".png") != nullptr;
+}
+
+bool CursorFile::IsSoundCursorFile(const void* bytes, std::size_t length) {
+    CursorFile file;
+    return file.Parse(bytes, length) && file.Type() == 2 && (file.IsUsableImage(0) || file.IsSoundPngImage(0));
 }
 
 bool CursorFile::ColourPixels(std::vector<std::uint32_t>& pixels, int& width, int& rows) const {
@@ -111,22 +133,16 @@ bool CursorFile::ColourPixels(std::vector<std::uint32_t>& pixels, int& width, in
             if (bits == 32) {
                 if (4LL * x + 4 <= layout.rowBytes) std::memcpy(&v, row + 4 * x, 4);
             } else if (bits == 24) {
-                if (3LL * x + 3 <= layout.rowBytes) v = 0xFF000000u | (std::uint32_t(row[3 * x + 2]) << 16) | (std::uint32_t(row[3 * x + 1]) << 8) | row[3 * x];
+                if (3LL * x + 3 <= layout.rowBytes) v = OpaqueFromBgr(row + 3 * x);
             } else if (bits == 16) {
-                if (2LL * x + 2 <= layout.rowBytes) {
-                    std::uint32_t c = Word(row + 2 * x);
-                    v = 0xFF000000u | (Channel5((c >> 10) & 0x1F) << 16) | (Channel5((c >> 5) & 0x1F) << 8) | Channel5(c & 0x1F);
-                }
+                if (2LL * x + 2 <= layout.rowBytes) v = OpaqueFrom555(Word(row + 2 * x));
             } else {
                 int perByte = 8 / bits;
                 int byte = x / perByte;
                 if (byte < layout.rowBytes) {
                     int shift = 8 - bits * (x % perByte + 1);
                     int index = (row[byte] >> shift) & ((1 << bits) - 1);
-                    if (index < layout.tableEntries) {
-                        const std::uint8_t* c = colours + 4 * index;
-                        v = 0xFF000000u | (std::uint32_t(c[2]) << 16) | (std::uint32_t(c[1]) << 8) | c[0];
-                    }
+                    if (index < layout.tableEntries) v = OpaqueFromBgr(colours + 4 * index);
                 }
             }
             out[x] = v;

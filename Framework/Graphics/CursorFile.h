@@ -18,8 +18,18 @@ public:
 
     // False when the header, a directory entry or an image block leaves the data.
     bool Parse(const void* bytes, std::size_t length);
-    // True when the entry's image is one this reader turns into pixels.
+    // True when the entry's image is one this reader turns into pixels and
+    // begins with the plain 40-byte bitmap header, which the system's own
+    // reader takes the same way.
     bool IsUsableImage(std::size_t entry) const;
+    // True when the entry's image is a PNG stream of at most 256 x 256
+    // pixels that decodes whole: this reader makes no cursor of it, the
+    // system's file loader does.
+    bool IsSoundPngImage(std::size_t entry) const;
+    // True when the data is a cursor file whose first image, the one the
+    // system makes a cursor of when it loads the file, is usable or a sound
+    // PNG image.
+    static bool IsSoundCursorFile(const void* bytes, std::size_t length);
     // Entry 0 as bottom-up 32-bit rows of RowPixels wide, mask applied;
     // false when the file is no cursor or the image does not fit its block.
     bool ColourPixels(std::vector<std::uint32_t>& pixels, int& width, int& rows) const;

@@ -29,22 +29,34 @@ void ReadFromMemory(png_structp png, png_bytep into, png_size_t count) {
     cursor->offset += count;
 }
 
+// The bytes from the file's position to its end; unbounded when unknown.
+std::uint64_t BytesLeft(std::FILE* file) {
+    long here = std::ftell(file);
+    if (here < 0 || std::fseek(file, 0, SEEK_END) != 0) return UINT64_MAX;
+    long end = std::ftell(file);
+    if (std::fseek(file, here, SEEK_SET) != 0 || end < here) return UINT64_MAX;
+    return static_cast<std::uint64_t>(end - here);
+}
+
 // Plain data only: nothing here may need a destructor, since libpng leaves
 // through a long jump.
 struct Decoded {
-    std::uint64_t dataBytes;  // what the source holds from the start of the read
-    PixelBuffer* buffer;      // new'd here, owned by the caller afterwards
-    png_bytepp rows;          // malloc'd, pointing into the buffer
+    std::FILE* file;             // the source: a file or bytes in memory
+    const MemoryCursor* cursor;
+    PixelBuffer* buffer;         // new'd here, owned by the caller afterwards
+    png_bytepp rows;             // malloc'd, pointing into the buffer
 };
 
 void ReadImage(png_structp png, png_infop info, png_infop end, Decoded* out) {
     png_set_user_limits(png, MaxSide, MaxSide);
     png_read_info(png, info);
-    // The stored rows, a filter byte each, all come out of the data's
-    // deflate stream: a header announcing more is refused before its
-    // pixels are asked for.
+    // The header of the first pixel data chunk has just been read, so the
+    // whole deflate stream lies in what is left; the stored rows, a filter
+    // byte each, all come out of it: a header announcing more is refused
+    // before its pixels are asked for.
+    std::uint64_t left = out->file != nullptr ? BytesLeft(out->file) : out->cursor->length - out->cursor->offset;
     std::uint64_t storedBytes = std::uint64_t(png_get_image_height(png, info)) * (png_get_rowbytes(png, info) + 1);
-    if (storedBytes / MaxInflation > out->dataBytes) png_error(png, "image larger than its data");
+    if (storedBytes / MaxInflation > left) png_error(png, "image larger than its data");
     int colourType = png_get_color_type(png, info);
     int depth = png_get_bit_depth(png, info);
     if (colourType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
@@ -87,15 +99,6 @@ bool Decode(png_structp png, png_infop info, png_infop end, Decoded* out) {
     return true;
 }
 
-// The bytes from the file's position to its end; unbounded when unknown.
-std::uint64_t BytesLeft(std::FILE* file) {
-    long here = std::ftell(file);
-    if (here < 0 || std::fseek(file, 0, SEEK_END) != 0) return UINT64_MAX;
-    long end = std::ftell(file);
-    if (std::fseek(file, here, SEEK_SET) != 0 || end < here) return UINT64_MAX;
-    return static_cast<std::uint64_t>(end - here);
-}
-
 std::unique_ptr<PixelBuffer> Run(std::FILE* file, MemoryCursor* cursor) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (png == nullptr) return nullptr;
@@ -111,7 +114,7 @@ std::unique_ptr<PixelBuffer> Run(std::FILE* file, MemoryCursor* cursor) {
     } else {
         png_set_read_fn(png, cursor, ReadFromMemory);
     }
-    Decoded decoded{file != nullptr ? BytesLeft(file) : cursor->length, nullptr, nullptr};
+    Decoded decoded{file, cursor, nullptr, nullptr};
     bool ok = Decode(png, info, end, &decoded);
     png_destroy_read_struct(&png, &info, &end);
     std::unique_ptr<PixelBuffer> result(decoded.buffer);

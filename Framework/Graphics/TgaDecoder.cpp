@@ -5,6 +5,9 @@
 #include <new>
 #include <stdexcept>
 
+#include "Framework/Graphics/PixelFormat.h"
+#include "Framework/IO/LittleEndian.h"
+
 namespace Marl::Graphics {
 
 namespace {
@@ -15,12 +18,8 @@ constexpr std::size_t ExtensionSize = 495;
 constexpr std::size_t KeyColourOffset = 470;
 const char Signature[] = "TRUEVISION-XFILE";
 
-std::uint16_t Word(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-std::uint32_t Dword(const std::uint8_t* p) {
-    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
-}
-
-std::uint32_t Channel5(std::uint32_t c5) { return c5 * 255 / 31; }
+using IO::Dword;
+using IO::Word;
 
 bool HasSignature(const std::uint8_t* sixteen) { return std::memcmp(sixteen, Signature, 16) == 0; }
 
@@ -170,21 +169,16 @@ bool TgaDecoder::Unpack() {
 
 std::uint32_t TgaDecoder::MapEntry(std::uint32_t index) const {
     const std::uint8_t* e = colourMap_ + std::size_t(index) * mapEntryBytes_;
-    if (mapEntryBytes_ == 4) return (std::uint32_t(e[3]) << 24) | (std::uint32_t(e[2]) << 16) | (std::uint32_t(e[1]) << 8) | e[0];
-    std::uint32_t colour = 0xFF000000u | (std::uint32_t(e[2]) << 16) | (std::uint32_t(e[1]) << 8) | e[0];
+    if (mapEntryBytes_ == 4) return Dword(e);
+    std::uint32_t colour = OpaqueFromBgr(e);
     return keyColourSet_ && colour == keyColour_ ? 0 : colour;
 }
 
 std::uint32_t TgaDecoder::Convert(const std::uint8_t* p) {
     switch (bytesPerPixel_) {
-    case 4:
-        return (std::uint32_t(p[3]) << 24) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[1]) << 8) | p[0];
-    case 3:
-        return 0xFF000000u | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[1]) << 8) | p[0];
-    case 2: {
-        std::uint32_t w = Word(p);
-        return 0xFF000000u | (Channel5((w >> 10) & 0x1F) << 16) | (Channel5((w >> 5) & 0x1F) << 8) | Channel5(w & 0x1F);
-    }
+    case 4: return Dword(p);
+    case 3: return OpaqueFromBgr(p);
+    case 2: return OpaqueFrom555(Word(p));
     default:
         break;
     }

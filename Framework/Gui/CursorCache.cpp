@@ -35,9 +35,11 @@ HCURSOR CursorCache::LoadMemory(const std::wstring& name, const void* bytes, int
 HCURSOR CursorCache::LoadFile(const std::wstring& name, const std::wstring& path) {
     IO::ByteBuffer bytes;
     if (!bytes.ReadFile(path) || bytes.IsEmpty()) return nullptr;
-    if (IsAnimated(bytes.Data(), bytes.Size()) &&
-        !Graphics::IsSoundAnimatedCursor(bytes.Data(), static_cast<std::size_t>(bytes.Size())))
-        return nullptr;
+    // The system's reader trusts the sizes inside the file.
+    const auto size = static_cast<std::size_t>(bytes.Size());
+    bool sound = IsAnimated(bytes.Data(), bytes.Size()) ? Graphics::IsSoundAnimatedCursor(bytes.Data(), size)
+                                                        : Graphics::CursorFile::IsSoundCursorFile(bytes.Data(), size);
+    if (!sound) return nullptr;
     HANDLE loaded = LoadImageW(GetModuleHandleW(nullptr), path.c_str(), IMAGE_CURSOR, 0, 0, LR_LOADFROMFILE | LR_SHARED);
     return Insert(name, static_cast<HCURSOR>(loaded));
 }

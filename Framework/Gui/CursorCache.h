@@ -20,8 +20,9 @@ public:
     // An animated cursor ("RIFF") or a cursor file held in memory. An
     // animated cursor goes to the system only once its structure is sound.
     HCURSOR LoadMemory(const std::wstring& name, const void* bytes, int size);
-    // A cursor file on disk, made by the system; an animated one is checked
-    // first, as in memory.
+    // A cursor file on disk, made by the system once the file is checked:
+    // an animated one as in memory, any other by this program's own cursor
+    // reader.
     HCURSOR LoadFile(const std::wstring& name, const std::wstring& path);
     HCURSOR Find(const std::wstring& name) const;
     void Clear();

@@ -18,6 +18,20 @@ namespace {
 const std::wstring PackageExtension = L".vrn";
 
 std::wstring Tail(const std::wstring& text, size_t from) { return from < text.size() ? text.substr(from) : std::wstring(); }
+
+// The cached one, else one loaded from the file on disk, else from the
+// package entry of that path: the caches of images, sounds and cursors
+// answer alike.
+template <typename Cache>
+auto FindOrLoad(AssetStore& store, Cache& cache, const std::wstring& name) -> decltype(cache.Find(name)) {
+    if (name.empty()) return nullptr;
+    if (auto cached = cache.Find(name)) return cached;
+    std::wstring path = store.BaseFolder() + L"\\" + name;
+    if (FileExists(path)) return cache.LoadFile(name, path);
+    ByteBuffer bytes = store.ReadAssetFile(path);
+    return bytes.IsEmpty() ? nullptr : cache.LoadMemory(name, bytes.Data(), bytes.Size());
+}
+
 }  // namespace
 
 AssetStore::AssetStore(const std::wstring& baseFolder, const std::wstring& password)
@@ -50,32 +64,11 @@ PackageFile& AssetStore::Register(const std::wstring& key, const std::wstring& p
     return kept;
 }
 
-Graphics::Image32* AssetStore::GetImage(const std::wstring& name) {
-    if (name.empty()) return nullptr;
-    if (Graphics::Image32* cached = images_->Find(name)) return cached;
-    std::wstring path = base_ + L"\\" + name;
-    if (FileExists(path)) return images_->LoadFile(name, path);
-    ByteBuffer bytes = ReadAssetFile(path);
-    return bytes.IsEmpty() ? nullptr : images_->LoadMemory(name, bytes.Data(), bytes.Size());
-}
+Graphics::Image32* AssetStore::GetImage(const std::wstring& name) { return FindOrLoad(*this, *images_, name); }
 
-Media::WaveData* AssetStore::GetSound(const std::wstring& name) {
-    if (name.empty()) return nullptr;
-    if (Media::WaveData* cached = sounds_->Find(name)) return cached;
-    std::wstring path = base_ + L"\\" + name;
-    if (FileExists(path)) return sounds_->LoadFile(name, path);
-    ByteBuffer bytes = ReadAssetFile(path);
-    return bytes.IsEmpty() ? nullptr : sounds_->LoadMemory(name, bytes.Data(), bytes.Size());
-}
+Media::WaveData* AssetStore::GetSound(const std::wstring& name) { return FindOrLoad(*this, *sounds_, name); }
 
-HCURSOR AssetStore::GetCursor(const std::wstring& name) {
-    if (name.empty()) return nullptr;
-    if (HCURSOR cached = cursors_->Find(name)) return cached;
-    std::wstring path = base_ + L"\\" + name;
-    if (FileExists(path)) return cursors_->LoadFile(name, path);
-    ByteBuffer bytes = ReadAssetFile(path);
-    return bytes.IsEmpty() ? nullptr : cursors_->LoadMemory(name, bytes.Data(), bytes.Size());
-}
+HCURSOR AssetStore::GetCursor(const std::wstring& name) { return FindOrLoad(*this, *cursors_, name); }
 
 Text::LineList* AssetStore::GetTextLines(const std::wstring& name) {
     if (name.empty()) return nullptr;

@@ -5,19 +5,9 @@
 #include <vector>
 
 #include "Framework/IO/FileHandle.h"
+#include "Framework/IO/LittleEndian.h"
 
 namespace Marl::IO {
-
-namespace {
-
-std::uint16_t Word(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-
-std::uint32_t Dword(const unsigned char* p) {
-    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-
-}  // namespace
 
 bool PackageEntry::Read(FileHandle& file, long long fileSize) {
     if (!file.IsOpen()) return false;

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <new>
 
+#include "Framework/IO/LittleEndian.h"
+
 namespace Marl::Media {
 
 namespace {
@@ -58,12 +60,8 @@ private:
     FILE* file_;
 };
 
-std::uint32_t Dword(const unsigned char* p) {
-    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-
-std::uint16_t Word(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+using IO::Dword;
+using IO::Word;
 
 unsigned char* Parse(Source& in, WaveFile& out) {
     unsigned char b[18];

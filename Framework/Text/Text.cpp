@@ -254,7 +254,9 @@ int ParseInt(const std::wstring& text) {
 double ParseDouble(const std::wstring& text, double fallback) {
     if (text.empty()) return fallback;
     size_t i = 0;
-    while (i < text.size() && text[i] < 256 && std::isspace(static_cast<int>(text[i]))) ++i;
+    // The blanks of the "C" locale: what leads a number must not depend on
+    // the user's code page.
+    while (i < text.size() && (text[i] == L' ' || (text[i] >= L'\t' && text[i] <= L'\r'))) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) negative = text[i++] == L'-';
 

@@ -63,25 +63,22 @@ Value* StrValue::BinaryOperation(ScriptEngine& engine, const Token& op, Value& r
     }
 }
 
-namespace {
-// Storage far beyond what a text needs is given back rather than kept.
-constexpr std::size_t KeptStorage = 4096;
-
-void DropSurplusStorage(std::wstring& text, std::size_t needed) {
-    if (text.capacity() > KeptStorage && text.capacity() / 2 > needed) std::wstring().swap(text);
-}
-}  // namespace
-
 void RemakePooled(StrValue& value, const std::wstring& text) {
-    DropSurplusStorage(value.text_, text.size());
     value.text_ = text;
     value.SetReadOnly(true);
 }
 
 void RemakePooled(StrValue& value, std::wstring&& text) {
-    DropSurplusStorage(value.text_, text.size());
     value.text_ = std::move(text);
     value.SetReadOnly(true);
+}
+
+void GiveBackPooled(StrValue& value) {
+    // Up to this many characters are kept for the next statement; a longer
+    // text would otherwise stay in a slot that later statements may never
+    // reach again.
+    constexpr std::size_t KeptStorage = 4096;
+    if (value.text_.capacity() > KeptStorage) std::wstring().swap(value.text_);
 }
 
 StrValue* StrValue::Join(ScriptEngine& engine, const Value& right) {

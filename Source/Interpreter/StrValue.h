@@ -31,6 +31,7 @@ public:
 private:
     friend void RemakePooled(StrValue& value, const std::wstring& text);
     friend void RemakePooled(StrValue& value, std::wstring&& text);
+    friend void GiveBackPooled(StrValue& value);
 
     std::wstring text_;
 };
@@ -39,5 +40,8 @@ private:
 // texts of the same lengths frame after frame allocate nothing.
 void RemakePooled(StrValue& value, const std::wstring& text);
 void RemakePooled(StrValue& value, std::wstring&& text);
+// When its statement is over, a pooled text keeps its storage only if it
+// is short.
+void GiveBackPooled(StrValue& value);
 
 }  // namespace Vorn::Interpreter

@@ -15,8 +15,11 @@ class ListCode;
 // A statement, a Config value or a queued call; a token's position is its
 // index from 0. The engine keeps beside the tokens what it worked out from
 // them (see ListCode); anything that can change a token forgets that, and a
-// copy starts without it. Like its engine, a list is evaluated by one thread
-// at a time.
+// copy starts without it. Taking a reference, pointer or iterator forgets it
+// at that moment only: one kept across an evaluation and written through
+// afterwards changes a token behind the new code, which goes on running the
+// old token. Take them afresh after evaluating.
+// Like its engine, a list is evaluated by one thread at a time.
 class TokenList : public std::vector<Token> {
     using Base = std::vector<Token>;
 

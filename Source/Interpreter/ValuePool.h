@@ -15,7 +15,9 @@ namespace Vorn::Interpreter {
 // that the interrupted statement keeps its values. A slot once made keeps
 // its value object, which the next statement makes anew in place through
 // RemakePooled (each value type has one): no allocation, and a text keeps
-// its characters' storage.
+// its characters' storage. A type that holds storage of its own also has a
+// GiveBackPooled, called for each slot given back, so that what a long
+// value took does not outlive its statement.
 template <typename T>
 class ValuePool {
 public:
@@ -55,7 +57,11 @@ public:
         if (++size_ >= capacity_) throw ScriptException(CapacityExceededMessage);
     }
 
-    void Reset() { size_ = base_; }
+    void Reset() {
+        if constexpr (requires(T& value) { GiveBackPooled(value); })
+            for (std::size_t i = base_; i < size_; ++i) GiveBackPooled(slots_[i]);
+        size_ = base_;
+    }
     std::size_t Size() const { return size_; }
     std::size_t Base() const { return base_; }
     void SetBase(std::size_t base) { base_ = base; }

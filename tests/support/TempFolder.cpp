@@ -4,32 +4,11 @@
 
 #include <atomic>
 
+#include "support/RemoveTree.h"
+
 namespace TestSupport {
 
 static std::atomic<int> counter{0};
-
-// Removes a folder with everything in it, read-only entries included. The
-// paths take the "\\?\" form, so trees deeper than MAX_PATH go too: the
-// shell's delete is not used, since Wine's, given such a tree, deletes the
-// working folder's contents instead.
-static void RemoveTree(const std::wstring& folder) {
-    WIN32_FIND_DATAW found{};
-    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE) {
-        do {
-            std::wstring name = found.cFileName;
-            if (name == L"." || name == L"..") continue;
-            std::wstring path = folder + L"\\" + name;
-            SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                RemoveTree(path);
-            else
-                DeleteFileW(path.c_str());
-        } while (FindNextFileW(search, &found));
-        FindClose(search);
-    }
-    RemoveDirectoryW(folder.c_str());
-}
 
 TempFolder::TempFolder() {
     wchar_t base[MAX_PATH] = {};

@@ -222,6 +222,16 @@ def append_to_file(path, text):
         f.write(text)
 
 
+def sample_moth_starting_at(name, order, records):
+    """The sample in a program folder of its own, its moth starting at the
+    order named, the records added to the moth's definitions."""
+    folder = ProgramFolder(name, SAMPLE_DATA)
+    func = os.path.join(folder.data, "Moth", "moth.func")
+    replace_in_file(func, "FuncListStart = hover", "FuncListStart = " + order)
+    append_to_file(func, records)
+    return folder
+
+
 def saved_numbers(text):
     """The numbers of a ".param" text such as {"runs":2.000000,"x":1.500000},
     by name."""

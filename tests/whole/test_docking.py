@@ -33,11 +33,15 @@ ImageName = "card.png"
 </FUNC_BALLOON_MOTION_REG>
 """
 
-# Some thirty frames after the start, when the moth stands in its place.
-DOCKING = """
+
+def counting_order(name, steps):
+    """An order of the moth's flutter where it stands, whose code loop counts
+    its frames and runs the lines of each step in the frame it names."""
+    loop = "".join("if ($frames == %d)\n%s\nendif\n" % step for step in steps)
+    return """
 <FUNC_ORDER_REG>
 <SET_CONFIG>
-FuncName = docking
+FuncName = %s
 FuncNameMotion = "flutter"
 PosX = obj.X
 PosY = obj.Y
@@ -47,26 +51,32 @@ BasePosY = 64
 <SET_CODE_LOOP>
 number $frames
 $frames = $frames + 1
-if ($frames == 30)
-Dock("MAIN_OBJECT")
-CallBalloon("aside")
-endif
-</SET_CODE_LOOP>
+%s</SET_CODE_LOOP>
 </FUNC_ORDER_REG>
+""" % (name, loop)
 
+
+def following_card(name, x, y):
+    """A balloon order that opens the card at (x, y) and follows the moth."""
+    return """
 <FUNC_BALLOON_ORDER_REG>
 <SET_CONFIG>
-FuncName = aside
+FuncName = %s
 FuncNameMotion = "card"
-PosX = -176
-PosY = -56
+PosX = %d
+PosY = %d
 FlagFollowChara = 1
 </SET_CONFIG>
 <SET_TEXT>
 Open(100, 100)
 </SET_TEXT>
 </FUNC_BALLOON_ORDER_REG>
-""" + CARD_MOTION
+""" % (name, x, y)
+
+
+# Some thirty frames after the start, when the moth stands in its place.
+DOCKING = (counting_order("docking", [(30, 'Dock("MAIN_OBJECT")\nCallBalloon("aside")')])
+           + following_card("aside", -176, -56) + CARD_MOTION)
 
 
 def green_box(path, rect):
@@ -86,48 +96,18 @@ def green_box(path, rect):
     return (left + min(xs), top + min(ys), left + max(xs) + 1, top + max(ys) + 1)
 
 
+def card_on_screen(shot):
+    """Where the green card stands, in a screenshot taken now into shot."""
+    return green_box(harness.screenshot(shot), (0, 0, 600, 500))
+
+
 # The moth over the lantern with a card beside it that has finished opening,
 # docked and undocked again from its code loop.
 OVER_LANTERN_MOTH_RECT = (136, 172, 264, 300)
 IDLE_CARD = (176, 212, 208, 244)
-DOCK_AND_BACK = """
-<FUNC_ORDER_REG>
-<SET_CONFIG>
-FuncName = dockAndBack
-FuncNameMotion = "flutter"
-PosX = obj.X
-PosY = obj.Y
-BasePosX = 64
-BasePosY = 64
-</SET_CONFIG>
-<SET_CODE_LOOP>
-number $frames
-$frames = $frames + 1
-if ($frames == 10)
-CallBalloon("beside")
-endif
-if ($frames == 60)
-Dock("MAIN_OBJECT")
-endif
-if ($frames == 240)
-Dock("")
-endif
-</SET_CODE_LOOP>
-</FUNC_ORDER_REG>
-
-<FUNC_BALLOON_ORDER_REG>
-<SET_CONFIG>
-FuncName = beside
-FuncNameMotion = "card"
-PosX = 40
-PosY = 40
-FlagFollowChara = 1
-</SET_CONFIG>
-<SET_TEXT>
-Open(100, 100)
-</SET_TEXT>
-</FUNC_BALLOON_ORDER_REG>
-"""
+DOCK_AND_BACK = (counting_order("dockAndBack", [(10, 'CallBalloon("beside")'), (60, 'Dock("MAIN_OBJECT")'),
+                                                (240, 'Dock("")')])
+                 + following_card("beside", 40, 40))
 
 
 def make_card(entry):
@@ -137,11 +117,8 @@ def make_card(entry):
 
 class DockingTests(harness.WholeProgramTest):
     def test_a_following_balloon_of_a_docked_moth_stands_beside_it_in_the_lanterns_window(self):
-        folder = harness.ProgramFolder("docking-balloon", harness.SAMPLE_DATA)
-        moth = os.path.join(folder.data, "Moth")
-        harness.replace_in_file(os.path.join(moth, "moth.func"), "FuncListStart = hover", "FuncListStart = docking")
-        harness.append_to_file(os.path.join(moth, "moth.func"), DOCKING)
-        make_card(moth)
+        folder = harness.sample_moth_starting_at("docking-balloon", "docking", DOCKING)
+        make_card(os.path.join(folder.data, "Moth"))
         p = self.start(folder)
         self.assertTrue(harness.wait_until(
             lambda: [w for w in harness.windows_titled(MAIN_TITLE) if w.visible and w.rect == LANTERN_RECT],
@@ -150,10 +127,8 @@ class DockingTests(harness.WholeProgramTest):
                 LANTERN_RECT[0] + CARD_IN_LANTERN[0] + CARD[0], LANTERN_RECT[1] + CARD_IN_LANTERN[1] + CARD[1])
         with tempfile.TemporaryDirectory() as tmp:
             shot = os.path.join(tmp, "docked.png")
-
-            def card():
-                return green_box(harness.screenshot(shot), (0, 0, 600, 500))
-            self.assertTrue(harness.wait_until(lambda: card() == want, timeout=20), (card(), want))
+            self.assertTrue(harness.wait_until(lambda: card_on_screen(shot) == want, timeout=20),
+                            (card_on_screen(shot), want))
         # Neither the moth nor its balloon keeps a window of its own on the
         # desktop: both draw into the lantern's.
         shown = [w.rect for w in harness.windows_titled(OBJECT_TITLE) if w.visible]
@@ -162,12 +137,9 @@ class DockingTests(harness.WholeProgramTest):
         self.assertEqual(p.wait(30), 0)
 
     def test_a_moth_docked_and_undocked_from_its_code_loop_keeps_its_place_and_its_idle_card(self):
-        folder = harness.ProgramFolder("docking-and-back", harness.SAMPLE_DATA)
+        folder = harness.sample_moth_starting_at("docking-and-back", "dockAndBack", DOCK_AND_BACK + CARD_MOTION)
         moth = os.path.join(folder.data, "Moth")
-        func = os.path.join(moth, "moth.func")
-        harness.replace_in_file(func, "FuncListStart = hover", "FuncListStart = dockAndBack")
-        harness.replace_in_file(func, "PosX = 400\nPosY = 300", "PosX = 200\nPosY = 236")
-        harness.append_to_file(func, DOCK_AND_BACK + CARD_MOTION)
+        harness.replace_in_file(os.path.join(moth, "moth.func"), "PosX = 400\nPosY = 300", "PosX = 200\nPosY = 236")
         make_card(moth)
         p = self.start(folder)
 
@@ -177,17 +149,14 @@ class DockingTests(harness.WholeProgramTest):
                                            timeout=30), shown())
         with tempfile.TemporaryDirectory() as tmp:
             shot = os.path.join(tmp, "shot.png")
-
-            def card():
-                return green_box(harness.screenshot(shot), (0, 0, 600, 500))
             # Docked: both draw into the lantern's window, the card where it
             # stood, which lies inside that window.
             self.assertTrue(harness.wait_until(lambda: shown() == [], timeout=10), shown())
-            self.assertEqual(card(), IDLE_CARD)
+            self.assertEqual(card_on_screen(shot), IDLE_CARD)
             # Back on the desktop: the moth's own window where the moth is.
             self.assertTrue(harness.wait_until(lambda: shown() == sorted([OVER_LANTERN_MOTH_RECT, IDLE_CARD]),
                                                timeout=10), shown())
-            self.assertEqual(card(), IDLE_CARD)
+            self.assertEqual(card_on_screen(shot), IDLE_CARD)
         harness.wintool("close", MAIN_TITLE)
         self.assertEqual(p.wait(30), 0)
 

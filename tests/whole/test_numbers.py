@@ -32,6 +32,7 @@ PosY = 100
 </SET_CONFIG>
 <SET_CODE_LOOP>
 SaveValue("sum", 1 + "2.5")
+SaveValue("spaced", 1 + "\u00a07")
 SaveValue("fixed", ToFixed(3.7))
 SaveValue("huge", 1e300)
 SaveValue("small", 1e-300 * 1e301)
@@ -99,8 +100,11 @@ class NumberTests(harness.WholeProgramTest):
                              '{"plus":+4,"minusMinus":--5}')
         text = self.run_once(folder, lang="de_DE.UTF-8", locale="de_DE.UTF-8")
         first = self.values(text)
-        want = {"sum": "3.500000", "fixed": '"3.700000"', "rate": "0.750000", "huge": HUGE, "small": "10.000000",
-                "signed": "9.000000", "plus": "4.000000", "minusMinus": "5.000000", "hugeBack": "false"}
+        # A no-break space, a space in the Western code page this locale
+        # brings, does not lead a number.
+        want = {"sum": "3.500000", "spaced": "1.000000", "fixed": '"3.700000"', "rate": "0.750000", "huge": HUGE,
+                "small": "10.000000", "signed": "9.000000", "plus": "4.000000", "minusMinus": "5.000000",
+                "hugeBack": "false"}
         self.assertEqual(first, want, text)
         # Saved at the first run, read back at the second.
         text = self.run_once(folder, lang="de_DE.UTF-8", locale="de_DE.UTF-8")

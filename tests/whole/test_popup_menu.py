@@ -62,11 +62,10 @@ class PopupMenuTests(harness.WholeProgramTest):
     def popups(self):
         return [w for w in harness.windows() if w.cls == "#32768" and w.visible]
 
-    def test_the_moth_sees_its_menu_while_it_is_up_and_not_after(self):
-        folder = harness.ProgramFolder("popup-menu", harness.SAMPLE_DATA)
-        moth = os.path.join(folder.data, "Moth", "moth.func")
-        harness.replace_in_file(moth, "FuncListStart = hover", "FuncListStart = perch")
-        harness.append_to_file(moth, PERCH)
+    def start_and_right_click(self, name, order, records):
+        """The sample started, its moth starting at the order with the
+        records added; once the moth shows, a right click on its wings."""
+        folder = harness.sample_moth_starting_at(name, order, records)
         p = self.start(folder)
         self.assertTrue(harness.wait_until(
             lambda: [w for w in harness.windows_titled(harness.OBJECT_TITLE) if w.visible and w.rect == MOTH_RECT],
@@ -74,6 +73,10 @@ class PopupMenuTests(harness.WholeProgramTest):
         subprocess.run(["xdotool", "mousemove", str(WINGS[0]), str(WINGS[1])], check=True)
         time.sleep(0.3)
         subprocess.run(["xdotool", "click", "3"], check=True)
+        return folder, p
+
+    def test_the_moth_sees_its_menu_while_it_is_up_and_not_after(self):
+        folder, p = self.start_and_right_click("popup-menu", "perch", PERCH)
         self.assertTrue(harness.wait_until(self.popups, timeout=15))
         time.sleep(SHOWN_FOR)
         subprocess.run(["xdotool", "key", "Escape"], check=True)
@@ -91,17 +94,7 @@ class PopupMenuTests(harness.WholeProgramTest):
 
     def test_an_exit_asked_for_while_a_menu_is_up_ends_the_program(self):
         self.assertIn("Exit()", EXIT_UNDER_MENU)
-        folder = harness.ProgramFolder("popup-menu-exit", harness.SAMPLE_DATA)
-        moth = os.path.join(folder.data, "Moth", "moth.func")
-        harness.replace_in_file(moth, "FuncListStart = hover", "FuncListStart = exitUnderMenu")
-        harness.append_to_file(moth, EXIT_UNDER_MENU)
-        p = self.start(folder)
-        self.assertTrue(harness.wait_until(
-            lambda: [w for w in harness.windows_titled(harness.OBJECT_TITLE) if w.visible and w.rect == MOTH_RECT],
-            timeout=30))
-        subprocess.run(["xdotool", "mousemove", str(WINGS[0]), str(WINGS[1])], check=True)
-        time.sleep(0.3)
-        subprocess.run(["xdotool", "click", "3"], check=True)
+        folder, p = self.start_and_right_click("popup-menu-exit", "exitUnderMenu", EXIT_UNDER_MENU)
         # Nobody touches the menu: the exit ends the program, and the moth's
         # final record counts its farewell on the way.
         self.assertEqual(p.wait(20), 0)

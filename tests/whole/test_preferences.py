@@ -7,6 +7,7 @@ import time
 import unittest
 
 import harness
+from harness import windows_path
 
 CLASS = "PreferencesDialogBoxWindow"
 TITLE = "環境設定"
@@ -17,10 +18,6 @@ TEMPLATE = (b"$EDITOR = \"D:\\\\tools\\\\ed.exe\" ## \xe3\x82\xa8\xe3\x83\x87\xe
             b"$MAILER=\"\" ## Mailer\r\n")
 BROWSE_TITLE = "テキストファイルを指定"
 OLD_SETTINGS = b"$VIEWER=\"C:\\\\other.exe\"\r\n$GONE=\"x\"\r\n"
-
-
-def windows_path(path):
-    return "Z:" + os.path.abspath(path).replace("/", "\\")
 
 
 def dialogs():
@@ -73,34 +70,16 @@ def click(child):
     time.sleep(0.3)
 
 
-class PreferencesTests(harness.WholeProgramTest):
-    def folder(self, name):
+class PreferencesTest(harness.WholeProgramTest):
+    """The tool in a folder of its own and the settings file it writes; a
+    window left open is closed, whatever happened."""
+
+    def tool_folder(self, name):
         path = os.path.join(harness.BUILD, "whole-tests", name)
         shutil.rmtree(path, ignore_errors=True)
         os.makedirs(path)
         shutil.copy(harness.PREFERENCES, path)
         return path
-
-    def run_preferences(self, folder, *args):
-        p = subprocess.Popen(["wine", os.path.join(folder, "Preferences.exe"), *args],
-                             env=harness.wine_env(), stdout=subprocess.DEVNULL,
-                             stderr=subprocess.DEVNULL)
-        self.processes.append(p)
-        return p
-
-    def open_dialog(self, name, settings=OLD_SETTINGS, settings_name="settings.txt"):
-        folder = self.folder(name)
-        template = os.path.join(folder, "template.txt")
-        with open(template, "wb") as f:
-            f.write(TEMPLATE)
-        self.settings = os.path.join(folder, settings_name)
-        if settings is not None:
-            with open(self.settings, "wb") as f:
-                f.write(settings)
-        p = self.run_preferences(folder, windows_path(template), windows_path(self.settings))
-        shown = harness.wait_until(lambda: [w for w in dialogs() if w.title == TITLE and w.visible])
-        self.assertEqual(len(shown), 1, "the dialog did not show")
-        return p
 
     def settings_bytes(self):
         with open(self.settings, "rb") as f:
@@ -116,8 +95,31 @@ class PreferencesTests(harness.WholeProgramTest):
                     p.kill()
                     p.wait()
 
+
+class PreferencesTests(PreferencesTest):
+    def run_preferences(self, folder, *args):
+        p = subprocess.Popen(["wine", os.path.join(folder, "Preferences.exe"), *args],
+                             env=harness.wine_env(), stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL)
+        self.processes.append(p)
+        return p
+
+    def open_dialog(self, name, settings=OLD_SETTINGS, settings_name="settings.txt"):
+        folder = self.tool_folder(name)
+        template = os.path.join(folder, "template.txt")
+        with open(template, "wb") as f:
+            f.write(TEMPLATE)
+        self.settings = os.path.join(folder, settings_name)
+        if settings is not None:
+            with open(self.settings, "wb") as f:
+                f.write(settings)
+        p = self.run_preferences(folder, windows_path(template), windows_path(self.settings))
+        shown = harness.wait_until(lambda: [w for w in dialogs() if w.title == TITLE and w.visible])
+        self.assertEqual(len(shown), 1, "the dialog did not show")
+        return p
+
     def test_without_both_paths_it_ends_at_once_and_shows_nothing(self):
-        folder = self.folder("prefs-arguments")
+        folder = self.tool_folder("prefs-arguments")
         template = windows_path(os.path.join(folder, "template.txt"))
         with open(os.path.join(folder, "template.txt"), "wb") as f:
             f.write(TEMPLATE)

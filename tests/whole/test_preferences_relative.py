@@ -1,7 +1,6 @@
 """The settings tool started as a script or a user at a console starts it:
 with paths relative to the working folder."""
 import os
-import shutil
 import subprocess
 import unittest
 
@@ -9,14 +8,11 @@ import harness
 import test_preferences as prefs
 
 
-class RelativePathTests(harness.WholeProgramTest):
+class RelativePathTests(prefs.PreferencesTest):
     def start_in_folder(self, name, settings="settings.txt"):
         """The tool started in its own folder with "template.txt" and the
         settings file ("settings.txt") named relative to it."""
-        self.folder = os.path.join(harness.BUILD, "whole-tests", name)
-        shutil.rmtree(self.folder, ignore_errors=True)
-        os.makedirs(self.folder)
-        shutil.copy(harness.PREFERENCES, self.folder)
+        self.folder = self.tool_folder(name)
         with open(os.path.join(self.folder, "template.txt"), "wb") as f:
             f.write(prefs.TEMPLATE)
         self.settings = os.path.join(self.folder, *settings.split("\\"))
@@ -30,20 +26,6 @@ class RelativePathTests(harness.WholeProgramTest):
         shown = harness.wait_until(lambda: [w for w in prefs.dialogs() if w.title == prefs.TITLE and w.visible])
         self.assertEqual(len(shown), 1, "the dialog did not show")
         return p
-
-    def settings_bytes(self):
-        with open(self.settings, "rb") as f:
-            return f.read()
-
-    def tearDown(self):
-        for p in self.processes:
-            if p.poll() is None:
-                harness.wintool("close", prefs.TITLE)
-                try:
-                    p.wait(10)
-                except subprocess.TimeoutExpired:
-                    p.kill()
-                    p.wait()
 
     def test_ok_writes_the_edited_row_into_the_relative_settings_file(self):
         p = self.start_in_folder("prefs-relative")

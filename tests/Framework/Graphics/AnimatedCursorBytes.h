@@ -30,12 +30,7 @@ struct AnimatedCursorBytes {
         return c;
     }
     // An 8 x 8 32-bit cursor file whose pixels are all of one byte.
-    static std::string Frame(char fill) {
-        CursorBytes c;
-        c.colourRows.assign(8 * 8 * 4, fill);
-        c.maskRows.assign(8 * 4, '\0');
-        return c.Build();
-    }
+    static std::string Frame(char fill) { return CursorBytes::Filled(fill).Build(); }
     static AnimatedCursorBytes WithFrames(int count) {
         AnimatedCursorBytes a;
         for (int i = 0; i < count; ++i) a.frameFiles.push_back(Frame(static_cast<char>(0x20 + i)));
@@ -74,71 +69,61 @@ inline std::vector<std::pair<std::string, std::string>> HostileAnimatedCursors()
     using A = AnimatedCursorBytes;
     std::vector<std::pair<std::string, std::string>> cases;
     auto add = [&](const char* what, const A& a) { cases.emplace_back(what, a.Build()); };
-    A a = A::WithFrames(2);
-    a.riffSize = 0x7FFFFFF0;
-    add("a RIFF size past the end", a);
-    a = A::WithFrames(2);
-    a.listSize = 0x00100000;
-    add("a frame list past the end", a);
-    a = A::WithFrames(2);
-    a.headerChunkSize = 0x7FFFFFF0;
-    add("a header size past the end", a);
-    a = A::WithFrames(2);
-    a.headerSize = 8;
-    a.headerChunkSize = 8;
-    add("a header of 8 bytes", a);
-    a = A::WithFrames(2);
-    a.iconSizes = {-1, 0x00FFFFFF};
-    add("a frame past its list", a);
-    a = A::WithFrames(2);
-    a.iconSizes = {0x00FFFFFF};
-    add("a first frame past its list", a);
-    a = A::WithFrames(3);
-    a.frames = 1000;
-    add("1000 frames announced, 3 there", a);
-    a = A::WithFrames(1);
-    a.frames = 0x40000000;
-    add("2^30 frames announced", a);
-    a = A::WithFrames(2);
-    a.steps = 8388610;
-    add("8388610 steps without a sequence", a);
-    a = A::WithFrames(2);
-    a.steps = 8388610;
-    a.flags = 3;
-    a.sequence = A::Numbers({0, 1, 0, 1});
-    add("8388610 steps, a sequence of 4", a);
-    a = A::WithFrames(2);
-    a.steps = 3;
-    add("more steps than frames without a sequence", a);
-    a = A::WithFrames(2);
-    a.steps = 3;
-    a.flags = 3;
-    a.sequence = A::Numbers({0, 1, 2});
-    add("a sequence naming frame 2 of 2", a);
-    a = A::WithFrames(2);
-    a.flags = 3;
-    add("a sequence announced, none there", a);
-    a = A::WithFrames(2);
-    a.steps = 4;
-    a.flags = 3;
-    a.sequence = A::Numbers({0, 1, 0, 1});
-    a.rates = A::Numbers({5, 5});
-    add("rates for 2 of 4 steps", a);
-    a = A::WithFrames(2);
-    a.frames = 2000;
-    a.steps = 2000;
-    for (int i = 0; i < 1998; ++i) a.frameFiles.push_back(a.frameFiles[0]);
-    add("2000 frames", a);
-    a = A::WithFrames(2);
-    a.flags = 0;
-    add("raw frames", a);
-    a = A::WithFrames(2);
-    a.width = a.height = 100000;
-    add("frames of 100000 pixels a side", a);
-    a = A::WithFrames(1);
-    a.frames = a.steps = 0;
-    a.frameFiles.clear();
-    add("no frames", a);
+    // A cursor of a few frames with its fields changed.
+    const struct {
+        const char* what;
+        int frames;
+        void (*change)(A&);
+    } changes[] = {
+        {"a RIFF size past the end", 2, [](A& a) { a.riffSize = 0x7FFFFFF0; }},
+        {"a frame list past the end", 2, [](A& a) { a.listSize = 0x00100000; }},
+        {"a header size past the end", 2, [](A& a) { a.headerChunkSize = 0x7FFFFFF0; }},
+        {"a header of 8 bytes", 2, [](A& a) { a.headerSize = a.headerChunkSize = 8; }},
+        {"a frame past its list", 2, [](A& a) { a.iconSizes = {-1, 0x00FFFFFF}; }},
+        {"a first frame past its list", 2, [](A& a) { a.iconSizes = {0x00FFFFFF}; }},
+        {"1000 frames announced, 3 there", 3, [](A& a) { a.frames = 1000; }},
+        {"2^30 frames announced", 1, [](A& a) { a.frames = 0x40000000; }},
+        {"8388610 steps without a sequence", 2, [](A& a) { a.steps = 8388610; }},
+        {"8388610 steps, a sequence of 4", 2,
+         [](A& a) {
+             a.steps = 8388610;
+             a.flags = 3;
+             a.sequence = A::Numbers({0, 1, 0, 1});
+         }},
+        {"more steps than frames without a sequence", 2, [](A& a) { a.steps = 3; }},
+        {"a sequence naming frame 2 of 2", 2,
+         [](A& a) {
+             a.steps = 3;
+             a.flags = 3;
+             a.sequence = A::Numbers({0, 1, 2});
+         }},
+        {"a sequence announced, none there", 2, [](A& a) { a.flags = 3; }},
+        {"rates for 2 of 4 steps", 2,
+         [](A& a) {
+             a.steps = 4;
+             a.flags = 3;
+             a.sequence = A::Numbers({0, 1, 0, 1});
+             a.rates = A::Numbers({5, 5});
+         }},
+        {"2000 frames", 2,
+         [](A& a) {
+             a.frames = a.steps = 2000;
+             for (int i = 0; i < 1998; ++i) a.frameFiles.push_back(a.frameFiles[0]);
+         }},
+        {"raw frames", 2, [](A& a) { a.flags = 0; }},
+        {"frames of 100000 pixels a side", 2, [](A& a) { a.width = a.height = 100000; }},
+        {"no frames", 1,
+         [](A& a) {
+             a.frames = a.steps = 0;
+             a.frameFiles.clear();
+         }},
+    };
+    for (const auto& k : changes) {
+        A a = A::WithFrames(k.frames);
+        k.change(a);
+        add(k.what, a);
+    }
+    A a;
     {
         std::string odd = A::Frame('\x40') + "x";
         a = A::WithFrames(0);
@@ -150,24 +135,23 @@ inline std::vector<std::pair<std::string, std::string>> HostileAnimatedCursors()
         f.frameFiles.push_back(frame);
         add(what, f);
     };
-    {
-        CursorBytes c;
-        c.colourRows.assign(8 * 8 * 4, '\x40');
-        c.maskRows.assign(8 * 4, '\0');
-        std::string core = c.Build();
-        core[22] = 12;  // a 12-byte core header: its width reads as 0
-        withFrame("a frame with a core header", core);
-        c.width = 0;
-        withFrame("a frame of width 0", c.Build());
-        c.width = 8;
-        c.height = 1;
-        withFrame("a frame of height 1", c.Build());
-        c.height = 16;
-        c.type = 1;
-        withFrame("an icon frame", c.Build());
-        c.type = 2;
-        c.imageSize = 0x7FFFFFFF;
-        withFrame("a frame whose block leaves it", c.Build());
+    std::string core = A::Frame('\x40');
+    core[22] = 12;  // a 12-byte core header: its width reads as 0
+    withFrame("a frame with a core header", core);
+    // A second frame with one field changed.
+    const struct {
+        const char* what;
+        void (*change)(CursorBytes&);
+    } frameChanges[] = {
+        {"a frame of width 0", [](CursorBytes& c) { c.width = 0; }},
+        {"a frame of height 1", [](CursorBytes& c) { c.height = 1; }},
+        {"an icon frame", [](CursorBytes& c) { c.type = 1; }},
+        {"a frame whose block leaves it", [](CursorBytes& c) { c.imageSize = 0x7FFFFFFF; }},
+    };
+    for (const auto& k : frameChanges) {
+        CursorBytes c = CursorBytes::Filled('\x40');
+        k.change(c);
+        withFrame(k.what, c.Build());
     }
     withFrame("a frame without images", std::string("\0\0\2\0\0\0", 6));
     withFrame("a frame that is no cursor file", "not a cursor");
@@ -180,6 +164,19 @@ inline std::vector<std::pair<std::string, std::string>> HostileAnimatedCursors()
     a = A::WithFrames(2);
     a.before = A::Chunk("anih", std::string(36, '\0'));
     add("two headers", a);
+    {
+        // A list of 3 bytes whose data and pad byte spell "fram": a reader
+        // that takes a list's type from behind its header whatever its size
+        // finds its frames in the chunk that follows, here one of width 0.
+        CursorBytes c;
+        c.width = 0;
+        c.hotX = c.hotY = 5;
+        c.colourRows.assign(8 * 8 * 4, '\x40');
+        a = A::WithFrames(2);
+        a.width = a.height = 32;
+        a.before = "LIST" + A::Numbers({3}) + "fram" + A::Chunk("junk", c.Build());
+        add("a list too short for its type", a);
+    }
     cases.emplace_back("only the RIFF header", std::string("RIFF\x04\0\0\0ACON", 12));
     cases.emplace_back("a RIFF size of 2", std::string("RIFF\x02\0\0\0ACONanih", 16));
     return cases;

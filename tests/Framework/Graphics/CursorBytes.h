@@ -14,6 +14,14 @@ struct CursorBytes {
     std::string table, colourRows, maskRows;
     long long imageSize = -1;  // the size written, when not the true one
 
+    // An 8 x 8 32-bit cursor whose pixels are all of one byte, its mask clear.
+    static CursorBytes Filled(char fill) {
+        CursorBytes c;
+        c.colourRows.assign(8 * 8 * 4, fill);
+        c.maskRows.assign(8 * 4, '\0');
+        return c;
+    }
+
     static void Put16(std::string& s, unsigned v) {
         s.push_back(static_cast<char>(v & 0xFF));
         s.push_back(static_cast<char>((v >> 8) & 0xFF));

@@ -6,6 +6,7 @@
 
 #include "Framework/Graphics/AllocationWatch.h"
 #include "Framework/Graphics/CursorBytes.h"
+#include "Framework/Graphics/HostileCursorFiles.h"
 
 using namespace Marl::Graphics;
 using TestSupport::AllocationWatch;
@@ -212,6 +213,34 @@ TEST(CursorFile, RefusesWhatMakesNoCursor) {
         EXPECT_EQ(CursorFile::CreateCursor(bytes.data(), bytes.size()), nullptr) << what;
     }
     EXPECT_EQ(CursorFile::CreateCursor(nullptr, 10), nullptr);
+}
+
+// Only a file whose first image this reader takes is sound enough for the
+// system's reader; so is every image of an animated cursor's frame.
+TEST(CursorFile, SoundFilesAreThoseThisReaderTakes) {
+    for (auto& [what, bytes] : TestSupport::HostileCursorFiles())
+        EXPECT_FALSE(CursorFile::IsSoundCursorFile(bytes.data(), bytes.size())) << what;
+    std::string good = Alpha32().Build();
+    EXPECT_TRUE(CursorFile::IsSoundCursorFile(good.data(), good.size()));
+    std::string v5 = good;
+    v5[22] = 124;  // a larger bitmap header, read by the system and not here
+    EXPECT_FALSE(CursorFile::IsSoundCursorFile(v5.data(), v5.size()));
+    EXPECT_FALSE(CursorFile::IsSoundCursorFile(nullptr, 10));
+}
+
+// The system's file loader reads PNG images of cursors itself; whole
+// streams of a cursor's sides go to it, others do not.
+TEST(CursorFile, APngImageGoesToTheSystemOnlyWholeAndOfACursorsSides) {
+    const struct {
+        unsigned width, height, rows;
+        bool sound;
+    } cases[] = {{32, 32, 32, true}, {256, 256, 256, true}, {1, 1, 1, true}, {257, 4, 4, false},
+                 {4, 257, 257, false}, {32, 32, 31, false}, {65536, 16384, 3, false}};
+    for (const auto& c : cases) {
+        const std::string bytes = TestSupport::PngCursor(c.width, c.height, c.rows);
+        EXPECT_EQ(CursorFile::IsSoundCursorFile(bytes.data(), bytes.size()), c.sound)
+            << c.width << " x " << c.height << ", " << c.rows << " rows";
+    }
 }
 
 TEST(CursorFile, HostileBytesFailQuietly) {

@@ -172,6 +172,9 @@ TEST(PngDecoder, CraftedHeadersAskForNoMoreThanTheData) {
         {"2^31 - 1 wide", crafted(0x7FFFFFFF, 1, 8, 6, deflated(100))},
         {"2^31 - 1 high", crafted(1, 0x7FFFFFFF, 8, 6, deflated(100))},
         {"no IDAT at all", crafted(16384, 16384, 8, 6, "")},
+        // Bytes before the pixel data hold no pixels.
+        {"16384 x 16384 RGBA from 1 kB behind a 1.1 MB chunk of another kind",
+         crafted(16384, 16384, 8, 6, PngBytes::Chunk("zzZz", std::string(1100000, '\0')) + deflated(1000))},
     };
     for (const auto& c : cases) {
         AllocationWatch watch;

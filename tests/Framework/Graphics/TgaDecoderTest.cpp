@@ -42,6 +42,28 @@ TgaBytes Square(std::uint8_t descriptor) {
     return t;
 }
 
+// An image of that type, depth and sides, its pixel bytes still to come.
+TgaBytes Sized(std::uint8_t imageType, std::uint8_t depth, std::uint16_t width, std::uint16_t height) {
+    TgaBytes t;
+    t.imageType = imageType;
+    t.depth = depth;
+    t.width = width;
+    t.height = height;
+    return t;
+}
+
+// An 8-bit image of that type and those sides through the colour map
+// given, of entries of entryBits bits.
+TgaBytes Mapped(std::uint8_t imageType, std::uint8_t entryBits, const std::string& colourMap, std::uint16_t width,
+                std::uint16_t height) {
+    TgaBytes t = Sized(imageType, 8, width, height);
+    t.colourMapType = 1;
+    t.mapEntrySize = entryBits;
+    t.mapLength = static_cast<std::uint16_t>(colourMap.size() * 8 / entryBits);
+    t.colourMap = colourMap;
+    return t;
+}
+
 }  // namespace
 
 TEST(TgaDecoder, EveryRowOrderDecodesUpright) {
@@ -95,17 +117,10 @@ TEST(TgaDecoder, ConvertsEachDepth) {
 
 TEST(TgaDecoder, ColourMapsWithAKeyColour) {
     for (std::uint8_t entrySize : {24, 32}) {
-        TgaBytes t;
-        t.colourMapType = 1;
-        t.imageType = 1;
-        t.depth = 8;
-        t.mapLength = 3;
-        t.mapEntrySize = entrySize;
-        t.width = 3;
-        if (entrySize == 24)
-            t.colourMap = std::string("\x30\x20\x10" "\x00\x00\xFF" "\x80\x80\x80", 9);
-        else
-            t.colourMap = std::string("\x30\x20\x10\x40" "\x00\x00\xFF\xFF" "\x80\x80\x80\xFF", 12);
+        TgaBytes t = Mapped(1, entrySize,
+                            entrySize == 24 ? std::string("\x30\x20\x10" "\x00\x00\xFF" "\x80\x80\x80", 9)
+                                            : std::string("\x30\x20\x10\x40" "\x00\x00\xFF\xFF" "\x80\x80\x80\xFF", 12),
+                            3, 1);
         t.pixels = std::string("\x02\x01\x00", 3);
         t.extension = true;
         t.key = std::string("\x00\x80\x80\x80", 4);
@@ -116,10 +131,7 @@ TEST(TgaDecoder, ColourMapsWithAKeyColour) {
 }
 
 TEST(TgaDecoder, AGreyKeyColourTurnsTransparent) {
-    TgaBytes t;
-    t.imageType = 3;
-    t.depth = 8;
-    t.width = 3;
+    TgaBytes t = Sized(3, 8, 3, 1);
     t.pixels = "\x80\x7F\x80";
     t.extension = true;
     t.key = std::string("\x00\x80\x80\x80", 4);
@@ -129,10 +141,7 @@ TEST(TgaDecoder, AGreyKeyColourTurnsTransparent) {
 }
 
 TEST(TgaDecoder, RunLengthPackets) {
-    TgaBytes t;
-    t.imageType = 10;
-    t.depth = 24;
-    t.width = 6;
+    TgaBytes t = Sized(10, 24, 6, 1);
     t.descriptor = 0x20;
     t.pixels = std::string("\x83\x01\x02\x03" "\x01\x0A\x0B\x0C\x0D\x0E\x0F", 11);
     std::vector<std::uint32_t> want(4, 0xFF030201u);
@@ -143,15 +152,7 @@ TEST(TgaDecoder, RunLengthPackets) {
     TgaBytes cut = t;
     cut.pixels = std::string("\xFF\x01\x02\x03", 4);
     EXPECT_EQ(Pixels(Decode(cut.Build())), std::vector<std::uint32_t>(6, 0xFF030201u));
-    TgaBytes mapped;
-    mapped.colourMapType = 1;
-    mapped.imageType = 9;
-    mapped.depth = 8;
-    mapped.mapLength = 2;
-    mapped.mapEntrySize = 24;
-    mapped.colourMap = std::string("\x00\x00\x00\xFF\xFF\xFF", 6);
-    mapped.width = 2;
-    mapped.height = 2;
+    TgaBytes mapped = Mapped(9, 24, std::string("\x00\x00\x00\xFF\xFF\xFF", 6), 2, 2);
     mapped.pixels = std::string("\x81\x00\x81\x01", 4);  // stored bottom row first
     EXPECT_EQ(Pixels(Decode(mapped.Build())),
               (std::vector<std::uint32_t>{0xFFFFFFFFu, 0xFFFFFFFFu, 0xFF000000u, 0xFF000000u}));
@@ -159,96 +160,74 @@ TEST(TgaDecoder, RunLengthPackets) {
 
 TEST(TgaDecoder, RefusesDamagedOrUnsupportedImages) {
     auto base = [] {
-        TgaBytes t;
-        t.width = 2;
-        t.height = 2;
+        TgaBytes t = Sized(2, 32, 2, 2);
         t.pixels = std::string(16, '\x11');
         return t;
     };
     auto mapped = [] {
-        TgaBytes t;
-        t.colourMapType = 1;
-        t.imageType = 1;
-        t.depth = 8;
-        t.mapLength = 2;
-        t.mapEntrySize = 24;
-        t.colourMap = std::string(6, '\x22');
-        t.width = 2;
+        TgaBytes t = Mapped(1, 24, std::string(6, '\x22'), 2, 1);
         t.pixels = std::string("\x00\x01", 2);
         return t;
     };
-    std::vector<std::pair<const char*, TgaBytes>> cases;
-    TgaBytes t = base();
-    t.signature = false;
-    cases.push_back({"TGA 1.0", t});
-    t = base();
-    t.imageType = 0;
-    cases.push_back({"no image", t});
-    t = base();
-    t.pixels.resize(15);
-    cases.push_back({"short pixels", t});
-    t = base();
-    t.depth = 0;
-    cases.push_back({"zero depth", t});
-    t = base();
-    t.depth = 15;
-    cases.push_back({"15-bit depth", t});
-    t = base();
-    t.depth = 40;
-    cases.push_back({"40-bit depth", t});
-    t = base();
-    t.width = t.height = 0xFFFF;
-    cases.push_back({"huge", t});
-    t = base();
-    t.imageType = 10;
-    t.pixels = "\x83\x01\x02\x03";
-    cases.push_back({"run-length data ends early", t});
-    t = base();
-    t.imageType = 10;
-    t.pixels = "\x01\x01\x02\x03";
-    cases.push_back({"raw packet past the end", t});
-    t = base();
-    t.imageType = 10;
-    t.width = t.height = 0xFFFF;
-    t.pixels = "\xFF\x01\x02\x03\x04";
-    cases.push_back({"run length cannot fill a huge image", t});
-    t = mapped();
-    t.mapEntrySize = 16;
-    t.colourMap = std::string(4, '\x22');
-    cases.push_back({"2-byte map entries", t});
-    t = mapped();
-    t.pixels = std::string("\x00\x02", 2);
-    cases.push_back({"index past the map", t});
-    t = mapped();
-    t.mapLength = 60000;
-    t.pixels.clear();
-    cases.push_back({"map past the end", t});
-    for (auto& [what, tga] : cases) EXPECT_EQ(Decode(tga.Build()), nullptr) << what;
+    // The sound 2 x 2 image, or the sound mapped one, with a change.
+    const struct {
+        const char* what;
+        bool isMapped;
+        void (*change)(TgaBytes&);
+    } cases[] = {
+        {"TGA 1.0", false, [](TgaBytes& t) { t.signature = false; }},
+        {"no image", false, [](TgaBytes& t) { t.imageType = 0; }},
+        {"short pixels", false, [](TgaBytes& t) { t.pixels.resize(15); }},
+        {"zero depth", false, [](TgaBytes& t) { t.depth = 0; }},
+        {"15-bit depth", false, [](TgaBytes& t) { t.depth = 15; }},
+        {"40-bit depth", false, [](TgaBytes& t) { t.depth = 40; }},
+        {"huge", false, [](TgaBytes& t) { t.width = t.height = 0xFFFF; }},
+        {"run-length data ends early", false,
+         [](TgaBytes& t) {
+             t.imageType = 10;
+             t.pixels = "\x83\x01\x02\x03";
+         }},
+        {"raw packet past the end", false,
+         [](TgaBytes& t) {
+             t.imageType = 10;
+             t.pixels = "\x01\x01\x02\x03";
+         }},
+        {"run length cannot fill a huge image", false,
+         [](TgaBytes& t) {
+             t.imageType = 10;
+             t.width = t.height = 0xFFFF;
+             t.pixels = "\xFF\x01\x02\x03\x04";
+         }},
+        {"2-byte map entries", true,
+         [](TgaBytes& t) {
+             t.mapEntrySize = 16;
+             t.colourMap = std::string(4, '\x22');
+         }},
+        {"index past the map", true, [](TgaBytes& t) { t.pixels = std::string("\x00\x02", 2); }},
+        {"map past the end", true,
+         [](TgaBytes& t) {
+             t.mapLength = 60000;
+             t.pixels.clear();
+         }},
+    };
+    for (const auto& c : cases) {
+        TgaBytes t = c.isMapped ? mapped() : base();
+        c.change(t);
+        EXPECT_EQ(Decode(t.Build()), nullptr) << c.what;
+    }
     EXPECT_EQ(Decode(std::string("TRUEVISION-XFILE.")), nullptr);
     EXPECT_EQ(Pixels(Decode(mapped().Build())), (std::vector<std::uint32_t>{0xFF222222u, 0xFF222222u}));
 }
 
 TEST(TgaDecoder, HostileBytesFailQuietly) {
     std::vector<std::string> goods;
-    TgaBytes rle;
-    rle.imageType = 10;
-    rle.depth = 24;
-    rle.width = 5;
-    rle.height = 3;
+    TgaBytes rle = Sized(10, 24, 5, 3);
     rle.pixels = std::string("\x84\x01\x02\x03\x09\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A\x0B\x0C\x0D\x0E\x0F"
                              "\x10\x11\x12\x13\x14\x15\x16\x17\x18\x19\x1A\x1B\x1C\x1D\x1E", 35);
     rle.extension = true;
     goods.push_back(rle.Build());
     ASSERT_NE(Decode(goods.back()), nullptr);
-    TgaBytes mapped;
-    mapped.colourMapType = 1;
-    mapped.imageType = 9;
-    mapped.depth = 8;
-    mapped.mapLength = 2;
-    mapped.mapEntrySize = 32;
-    mapped.colourMap = std::string(8, '\x22');
-    mapped.width = 4;
-    mapped.height = 2;
+    TgaBytes mapped = Mapped(9, 32, std::string(8, '\x22'), 4, 2);
     mapped.pixels = std::string("\x83\x00\x03\x01\x00\x01\x00", 7);
     goods.push_back(mapped.Build());
     ASSERT_NE(Decode(goods.back()), nullptr);
@@ -300,11 +279,7 @@ TEST(TgaDecoder, CraftedHeadersAskForNoMoreThanTheData) {
         {"16384 x 16384 at 24 bits, uncompressed", 16384, 16384, 24, 2, std::string(4096, '\x11')},
     };
     for (const Case& c : cases) {
-        TgaBytes t;
-        t.width = c.width;
-        t.height = c.height;
-        t.depth = c.depth;
-        t.imageType = c.imageType;
+        TgaBytes t = Sized(c.imageType, c.depth, c.width, c.height);
         t.pixels = c.pixels;
         std::string bytes = t.Build();
         t.pixels.clear();
@@ -315,11 +290,7 @@ TEST(TgaDecoder, CraftedHeadersAskForNoMoreThanTheData) {
 }
 
 TEST(TgaDecoder, RunLengthDataThatEndsEarlyIsRefused) {
-    TgaBytes t;
-    t.imageType = 10;
-    t.depth = 32;
-    t.width = 4;
-    t.height = 2;
+    TgaBytes t = Sized(10, 32, 4, 2);
     const char* cases[][2] = {
         {"a repeated value cut short", "\x87\x01\x02"},
         {"a raw packet cut short", "\x07\x01\x02\x03\x04\x05\x06\x07\x08"},
@@ -334,11 +305,7 @@ TEST(TgaDecoder, RunLengthDataThatEndsEarlyIsRefused) {
 
 // Memory that runs out is a refusal of the image, on both paths.
 TEST(TgaDecoder, AnAllocationFailureRefusesTheImage) {
-    TgaBytes t;
-    t.imageType = 10;
-    t.depth = 32;
-    t.width = 64;
-    t.height = 64;
+    TgaBytes t = Sized(10, 32, 64, 64);
     std::string packets;
     for (int i = 0; i < 32; ++i) packets += std::string("\xFF\x10\x20\x30\xFF", 5);
     t.pixels = packets;

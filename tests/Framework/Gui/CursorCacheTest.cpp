@@ -11,12 +11,7 @@ using TestSupport::CursorBytes;
 
 namespace {
 
-std::string Cursor(char fill) {
-    CursorBytes c;
-    c.colourRows.assign(8 * 8 * 4, fill);
-    c.maskRows.assign(8 * 4, '\0');
-    return c.Build();
-}
+std::string Cursor(char fill) { return CursorBytes::Filled(fill).Build(); }
 
 }  // namespace
 

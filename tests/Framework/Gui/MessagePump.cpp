@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <atomic>
+#include <thread>
+
 namespace GuiTest {
 
 std::optional<int> DrainMessages() {
@@ -16,6 +19,19 @@ std::optional<int> DrainMessages() {
         DispatchMessageW(&msg);
     }
     return quit;
+}
+
+void RunWhileDraining(const std::function<void()>& work, unsigned pauseMs) {
+    std::atomic<bool> done{false};
+    std::thread other([&] {
+        work();
+        done = true;
+    });
+    while (!done) {
+        DrainMessages();
+        Sleep(pauseMs);
+    }
+    other.join();
 }
 
 }  // namespace GuiTest

@@ -1,7 +1,6 @@
 #include <windows.h>
 
-#include <atomic>
-#include <thread>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -15,19 +14,7 @@ using Marl::Gui::LayeredWidget;
 
 // Runs work on a second thread, as the frame thread's draw pass does, while
 // this thread pumps the messages Win32 carries over to the window's owner.
-template <class Work>
-void OnFrameThread(Work work) {
-    std::atomic<bool> done{false};
-    std::thread frame([&] {
-        work();
-        done = true;
-    });
-    while (!done) {
-        GuiTest::DrainMessages();
-        Sleep(5);
-    }
-    frame.join();
-}
+void OnFrameThread(const std::function<void()>& work) { GuiTest::RunWhileDraining(work, 5); }
 
 TEST(LayeredWidgetThreads, FrameThreadMovesShowsAndRepaints) {
     LayeredWidget widget;

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include <atomic>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 
@@ -23,19 +23,7 @@ protected:
 
     // Runs body on a second thread while this one pumps its messages, as the
     // user-interface thread does while the frame thread runs.
-    template <class Body>
-    void OnAnotherThread(Body body) {
-        std::atomic<bool> done{false};
-        std::thread other([&] {
-            body();
-            done = true;
-        });
-        while (!done) {
-            GuiTest::DrainMessages();
-            Sleep(1);
-        }
-        other.join();
-    }
+    void OnAnotherThread(const std::function<void()>& body) { GuiTest::RunWhileDraining(body, 1); }
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Framework/Graphics/AnimatedCursorBytes.h"
 #include "Framework/Graphics/CursorBytes.h"
 #include "Framework/Graphics/FontResource.h"
+#include "Framework/Graphics/HostileCursorFiles.h"
 #include "Framework/Graphics/Image32.h"
 #include "Framework/Graphics/TgaBytes.h"
 #include "Framework/Media/WaveBytes.h"
@@ -30,6 +31,9 @@ std::string Tga(std::uint32_t argb) {
     return t.Build();
 }
 
+// Files by what they are, as the hostile cursor tables give them.
+using NamedFiles = std::vector<std::pair<std::string, std::string>>;
+
 std::uint32_t Colour(Graphics::Image32* image) { return image && !image->IsNull() ? image->Pixels()[0] : 0; }
 
 struct Tree {
@@ -38,7 +42,18 @@ struct Tree {
     void Package(const std::wstring& relative, PackageWriter& writer) const {
         folder.WriteFile(relative, writer.Build());
     }
+    // Each file by its index and the ending: "0.cur", "1.cur" and so on.
+    void WriteNumbered(const NamedFiles& files, const std::wstring& ending) const {
+        for (std::size_t i = 0; i < files.size(); ++i)
+            folder.WriteFile(L"Data\\ch\\" + std::to_wstring(i) + ending, files[i].second);
+    }
 };
+
+// None of the files WriteNumbered wrote gives a cursor.
+void ExpectNoCursors(IO::AssetStore& store, const NamedFiles& files, const std::wstring& ending) {
+    for (std::size_t i = 0; i < files.size(); ++i)
+        EXPECT_EQ(store.GetCursor(std::to_wstring(i) + ending), nullptr) << files[i].first;
+}
 
 }  // namespace
 
@@ -66,12 +81,7 @@ TEST(AssetStore, APackageOnlyCharacterServesItsEntries) {
         .Add(L"ch\\s.mp3", TestSupport::WaveBytes{}.Build())
         .Add(L"ch\\x.func", "line one\r\nline two\r\n")
         .Add(L"ch\\c.cur", TestSupport::CursorBytes{}.Build() /* 8 x 8, 32-bit, no rows: refused */)
-        .Add(L"ch\\ok.cur", [] {
-            TestSupport::CursorBytes c;
-            c.colourRows.assign(8 * 8 * 4, '\x7F');
-            c.maskRows.assign(8 * 4, '\0');
-            return c.Build();
-        }());
+        .Add(L"ch\\ok.cur", TestSupport::CursorBytes::Filled('\x7F').Build());
     t.Package(L"Data\\ch.vrn", base);
     IO::AssetStore store(t.Base(), Password);
     EXPECT_EQ(Colour(store.GetImage(L"a.tga")), 0xFF123456u);
@@ -164,14 +174,22 @@ TEST(AssetStore, CursorsLoadFromDiskAndStayCached) {
 // An animated cursor on disk is checked before the system reads it.
 TEST(AssetStore, AnimatedCursorsOnDiskAreCheckedFirst) {
     Tree t;
-    const auto hostile = TestSupport::HostileAnimatedCursors();
-    for (std::size_t i = 0; i < hostile.size(); ++i)
-        t.folder.WriteFile(L"Data\\ch\\" + std::to_wstring(i) + L".ani", hostile[i].second);
+    const NamedFiles hostile = TestSupport::HostileAnimatedCursors();
+    t.WriteNumbered(hostile, L".ani");
     t.folder.WriteFile(L"Data\\ch\\good.ani", TestSupport::AnimatedCursorBytes::WithFrames(3).Build());
     IO::AssetStore store(t.Base(), Password);
-    for (std::size_t i = 0; i < hostile.size(); ++i)
-        EXPECT_EQ(store.GetCursor(std::to_wstring(i) + L".ani"), nullptr) << hostile[i].first;
+    ExpectNoCursors(store, hostile, L".ani");
     EXPECT_NE(store.GetCursor(L"good.ani"), nullptr);
+}
+
+// So is a cursor file on disk: only one whose first image this program
+// reads reaches the system.
+TEST(AssetStore, CursorFilesOnDiskAreCheckedFirst) {
+    Tree t;
+    const NamedFiles hostile = TestSupport::HostileCursorFiles();
+    t.WriteNumbered(hostile, L".cur");
+    IO::AssetStore store(t.Base(), Password);
+    ExpectNoCursors(store, hostile, L".cur");
 }
 
 TEST(AssetStore, ReadsFromAPackageAndClosesItsFileAgain) {

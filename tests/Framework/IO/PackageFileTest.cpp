@@ -330,6 +330,26 @@ struct ThreeEntries {
     std::uint32_t FileSize() const { return static_cast<std::uint32_t>(bytes.size()); }
     std::uint32_t Stored(size_t i) const { return static_cast<std::uint32_t>(writer.StoredSize(i)); }
     std::uint32_t Offset(size_t i) const { return static_cast<std::uint32_t>(writer.DataOffset(i)); }
+    // The package with one 32-bit field of an entry's directory record, or
+    // of the footer, set to value.
+    std::string WithRecordField(size_t entry, size_t field, std::uint32_t value) const {
+        return WithField(writer.RecordOffset(entry) + field, value);
+    }
+    std::string WithFooterField(size_t field, std::uint32_t value) const {
+        return WithField(bytes.size() - Field::FooterSize + field, value);
+    }
+    std::string WithField(size_t at, std::uint32_t value) const {
+        std::string patched = bytes;
+        Patch32(patched, at, value);
+        return patched;
+    }
+};
+
+// A value written into one field of an entry's directory record.
+struct RecordField {
+    const char* what;
+    size_t entry, field;
+    std::uint32_t value;
 };
 
 }  // namespace
@@ -339,11 +359,7 @@ struct ThreeEntries {
 // nothing; the reader allocates nothing the file cannot fill.
 TEST(PackageFile, CraftedEntrySizesAndOffsetsFailOnlyTheirEntry) {
     ThreeEntries p;
-    struct Case {
-        const char* what;
-        size_t entry, field;
-        std::uint32_t value;
-    } cases[] = {
+    const RecordField cases[] = {
         {"stored size of 4 GB", 1, Field::StoredSizeField, 0xFFFFFFFFu},
         {"stored size of 2 GB", 1, Field::StoredSizeField, 0x80000000u},
         {"stored size one past the end", 1, Field::StoredSizeField, p.FileSize() - p.Offset(1) + 1},
@@ -362,11 +378,9 @@ TEST(PackageFile, CraftedEntrySizesAndOffsetsFailOnlyTheirEntry) {
         {"enciphered data one byte early", 2, Field::DataOffsetField, p.Offset(2) - 1},
     };
     Fixture f;
-    for (const Case& c : cases) {
-        std::string bytes = p.bytes;
-        Patch32(bytes, p.writer.RecordOffset(c.entry) + c.field, c.value);
+    for (const RecordField& c : cases) {
         PackageFile package;
-        ASSERT_TRUE(package.Open(f.Write(bytes), Password)) << c.what;
+        ASSERT_TRUE(package.Open(f.Write(p.WithRecordField(c.entry, c.field, c.value)), Password)) << c.what;
         ASSERT_EQ(package.Entries().size(), 3u) << c.what;
         for (size_t i = 0; i < 3; ++i)
             EXPECT_EQ(Text(package.ReadEntry(static_cast<int>(i))), i == c.entry ? "" : p.datas[i]) << c.what << " " << i;
@@ -377,11 +391,7 @@ TEST(PackageFile, CraftedEntrySizesAndOffsetsFailOnlyTheirEntry) {
 // costs time, and a stream followed by other bytes still ends at its end.
 TEST(PackageFile, CraftedOriginalSizesAndTrailingBytesCostNoData) {
     ThreeEntries p;
-    struct Case {
-        const char* what;
-        size_t entry, field;
-        std::uint32_t value;
-    } cases[] = {
+    const RecordField cases[] = {
         {"no original size", 1, Field::OriginalSizeField, 0},
         {"one byte", 2, Field::OriginalSizeField, 1},
         {"one short", 1, Field::OriginalSizeField, static_cast<std::uint32_t>(p.datas[1].size() - 1)},
@@ -392,10 +402,8 @@ TEST(PackageFile, CraftedOriginalSizesAndTrailingBytesCostNoData) {
         {"an enciphered stream followed by the directory", 2, Field::StoredSizeField, p.Stored(2) + 5},
     };
     Fixture f;
-    for (const Case& c : cases) {
-        std::string bytes = p.bytes;
-        Patch32(bytes, p.writer.RecordOffset(c.entry) + c.field, c.value);
-        PackageFile package(f.Write(bytes), Password);
+    for (const RecordField& c : cases) {
+        PackageFile package(f.Write(p.WithRecordField(c.entry, c.field, c.value)), Password);
         ASSERT_EQ(package.Entries().size(), 3u) << c.what;
         for (size_t i = 0; i < 3; ++i)
             EXPECT_EQ(Text(package.ReadEntry(static_cast<int>(i))), p.datas[i]) << c.what << " " << i;
@@ -405,7 +413,6 @@ TEST(PackageFile, CraftedOriginalSizesAndTrailingBytesCostNoData) {
 // Counts past what the file holds and directories that are not there.
 TEST(PackageFile, CraftedFootersKeepOnlyTheRecordsThere) {
     ThreeEntries p;
-    const size_t footer = p.bytes.size() - Field::FooterSize;
     struct Case {
         const char* what;
         size_t field;
@@ -425,10 +432,8 @@ TEST(PackageFile, CraftedFootersKeepOnlyTheRecordsThere) {
     };
     Fixture f;
     for (const Case& c : cases) {
-        std::string bytes = p.bytes;
-        Patch32(bytes, footer + c.field, c.value);
         PackageFile package;
-        EXPECT_FALSE(package.Open(f.Write(bytes), Password)) << c.what;
+        EXPECT_FALSE(package.Open(f.Write(p.WithFooterField(c.field, c.value)), Password)) << c.what;
         ASSERT_EQ(package.Entries().size(), c.entries) << c.what;
         for (size_t i = 0; i < c.entries; ++i)
             EXPECT_EQ(Text(package.ReadEntry(static_cast<int>(i))), p.datas[i + 3 - c.entries]) << c.what << " " << i;

@@ -152,6 +152,18 @@ TEST(TextNumbers, DoublesKeepThePointUnderACommaLocale) {
     std::setlocale(LC_ALL, "C");
 }
 
+// Only the blanks of the "C" locale lead a number, whatever the user's
+// locale calls a space: a no-break space under a Western code page is none.
+TEST(TextNumbers, TheBlanksBeforeANumberAreTheSameInEveryLocale) {
+    for (const char* locale : {"C", "English_United States.1252", "Japanese_Japan.932"}) {
+        ASSERT_NE(std::setlocale(LC_ALL, locale), nullptr) << locale;
+        EXPECT_EQ(ParseDouble(L" \t\n\v\f\r7", -1), 7) << locale;
+        EXPECT_EQ(ParseDouble(L"\u00A07", -1), 0) << locale;
+        EXPECT_EQ(ParseDouble(L"\u30007", -1), 0) << locale;
+    }
+    std::setlocale(LC_ALL, "C");
+}
+
 TEST(TextNumbers, KanjiNumerals) {
     struct Case {
         const wchar_t* text;

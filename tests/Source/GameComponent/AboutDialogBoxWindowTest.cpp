@@ -33,8 +33,11 @@ void Drain() {
 }
 
 // Paints whatever waits, twice, so that a repaint asked for by a paint runs too.
+// Invalidated first: a window shown while other programs' windows come and
+// go may have been handed no update region of its own yet.
 void PaintNow(HWND window) {
     for (int i = 0; i < 3; ++i) {
+        if (i == 0) InvalidateRect(window, nullptr, TRUE);
         UpdateWindow(window);
         Drain();
     }

@@ -19,20 +19,18 @@
 #include "Source/GameComponent/MainObject.h"
 #include "Source/GameComponent/ZOrderQueue.h"
 #include "support/FakeSystemActions.h"
-#include "support/TempFolder.h"
 #include "support/TgaBytes.h"
-#include "support/ThrowingFatalErrors.h"
+#include "tests/Source/GameComponent/CharacterFolderFixture.h"
 #include "tests/Source/GameComponent/RecordFixture.h"
-#include "tests/Source/GameComponent/TempStore.h"
 
 using namespace Vorn::GameComponent;
-using StoreTest::TempStore;
+using CharacterTest::BalloonViews;
 
 namespace {
 
 // A 16 x 16 character at (40, 30) that is picked up by a press on its body
 // and dropped by the next release, wherever that is.
-const char* const Grabbed = R"(<FUNC_INITIAL_REG>
+const std::string Grabbed = R"(<FUNC_INITIAL_REG>
 <SET_CONFIG>
 FuncName = Initial
 ObjectID = "grabbed"
@@ -69,18 +67,7 @@ PosX = obj.X
 PosY = obj.Y
 </SET_CONFIG>
 </FUNC_ORDER_REG>
-<FUNC_MOTION_REG>
-<SET_CONFIG>
-FuncName = still
-ImageName = "dot.tga"
-Width = 16
-Height = 16
-</SET_CONFIG>
-<SET_PARAM>
-0, 0, 0, 0, 30, "", ""
-</SET_PARAM>
-</FUNC_MOTION_REG>
-<FUNC_HIT_AREA_REG>
+)" + CharacterTest::StillMotion + R"(<FUNC_HIT_AREA_REG>
 <SET_CONFIG>
 FuncName = body
 AreaType = RECT
@@ -107,9 +94,8 @@ FuncListEvent = dropped
 </FUNC_HIT_EVENT_REG>
 )";
 
-class CharacterObjectTest : public testing::Test {
+class CharacterObjectTest : public CharacterTest::CharacterFolderFixture {
 protected:
-    CharacterObjectTest() : store(root) {}
     ~CharacterObjectTest() override {
         character.reset();
         DrainZOrderQueue();
@@ -120,8 +106,7 @@ protected:
     CharacterObject& Make(const std::string& extraConfig = "", const std::string& hoverLoop = "") {
         std::string text = WithHoverLoop(hoverLoop);
         text.replace(text.find("%EXTRA%"), 7, extraConfig);
-        root.WriteFile(L"Data\\grabbed\\grabbed.func", text);
-        root.WriteFile(L"Data\\grabbed\\dot.tga", TestSupport::SolidTga(16, 16, 0xFF2040A0u));
+        WriteCharacter(L"grabbed", L"grabbed.func", text, 0xFF2040A0u);
         character = std::make_unique<CharacterObject>(&desktop, L"grabbed", root / L"Data");
         character->Start();
         return *character;
@@ -135,8 +120,7 @@ protected:
         text.replace(text.find("\"grabbed\""), 9, "\"other\"");
         text.replace(text.find("PosX = 40"), 9, "PosX = " + std::to_string(x));
         text.replace(text.find("PosY = 30"), 9, "PosY = " + std::to_string(y));
-        root.WriteFile(L"Data\\" + name + L"\\" + name + L".func", text);
-        root.WriteFile(L"Data\\" + name + L"\\dot.tga", TestSupport::SolidTga(16, 16, 0xFF20A040u));
+        WriteCharacter(name, name + L".func", text, 0xFF20A040u);
         auto other = std::make_unique<CharacterObject>(&desktop, name, root / L"Data");
         other->Start();
         return other;
@@ -155,9 +139,6 @@ protected:
 
     HWND Window() { return character->OwnWidget()->Handle(); }
 
-    TestSupport::TempFolder root;
-    TempStore store;
-    TestSupport::ThrowingFatalErrors fatalErrors;
     GameObject desktop;
     std::unique_ptr<CharacterObject> character;
 };
@@ -282,8 +263,7 @@ TEST_F(CharacterObjectTest, BuiltinsAndScriptObjectsListTheSameCharacters) {
     std::string other = Grabbed;
     other.replace(other.find("%EXTRA%"), 7, "");
     other.replace(other.find("\"grabbed\""), 9, "\"other\"");
-    root.WriteFile(L"Data\\other\\other.func", other);
-    root.WriteFile(L"Data\\other\\dot.tga", TestSupport::SolidTga(16, 16, 0xFF2040A0u));
+    WriteCharacter(L"other", L"other.func", other, 0xFF2040A0u);
     auto second = std::make_unique<CharacterObject>(&desktop, L"other", root / L"Data");
 
     const std::vector<CharacterObject*> registered = CharacterRegistry::Instance().Characters();
@@ -486,13 +466,6 @@ namespace {
 
 Marl::Graphics::Vector2 OnScreen(const GameObject& node) { return GameObject::AbsolutePosition(&node); }
 
-std::vector<BalloonObject*> BalloonsOf(CharacterObject& c) {
-    std::vector<BalloonObject*> views;
-    for (ManagedBalloon* b : static_cast<Vorn::Interpreter::BuiltinCaller&>(c).Balloons()->StackingList())
-        views.push_back(dynamic_cast<BalloonObject*>(b));
-    return views;
-}
-
 }  // namespace
 
 // What else the character is asked in the frame it docks, before the move,
@@ -518,7 +491,7 @@ TEST_F(CharacterObjectTest, WhatTheCharacterDoesBeforeItsDockingIsCarriedOutKeep
         test.then(*guest);
         Frame();
         EXPECT_EQ(guest->Parent(), &host) << test.name;
-        for (BalloonObject* balloon : BalloonsOf(*guest)) EXPECT_EQ(balloon->Parent(), &host) << test.name;
+        for (BalloonObject* balloon : BalloonViews(*guest)) EXPECT_EQ(balloon->Parent(), &host) << test.name;
         guest.reset();
         character.reset();
         DrainZOrderQueue();

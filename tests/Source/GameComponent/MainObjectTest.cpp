@@ -9,10 +9,7 @@
 #include "Source/GameComponent/BalloonObject.h"
 #include "Source/GameComponent/DesktopObject.h"
 #include "Source/GameComponent/ZOrderQueue.h"
-#include "support/TempFolder.h"
-#include "support/TgaBytes.h"
-#include "support/ThrowingFatalErrors.h"
-#include "tests/Source/GameComponent/TempStore.h"
+#include "tests/Source/GameComponent/CharacterFolderFixture.h"
 
 using Vorn::GameComponent::MainObject;
 
@@ -46,7 +43,7 @@ namespace {
 using namespace Vorn::GameComponent;
 
 // A main character with a named balloon besides "#bal00".
-const char* const Lantern = R"(<FUNC_INITIAL_REG>
+const std::string Lantern = R"(<FUNC_INITIAL_REG>
 <SET_CONFIG>
 FuncName = Initial
 ObjectID = "MAIN_OBJECT"
@@ -59,18 +56,7 @@ FuncName = glow
 FuncNameMotion = "still"
 </SET_CONFIG>
 </FUNC_ORDER_REG>
-<FUNC_MOTION_REG>
-<SET_CONFIG>
-FuncName = still
-ImageName = "dot.tga"
-Width = 16
-Height = 16
-</SET_CONFIG>
-<SET_PARAM>
-0, 0, 0, 0, 30, "", ""
-</SET_PARAM>
-</FUNC_MOTION_REG>
-<FUNC_BALLOON_ORDER_REG>
+)" + CharacterTest::StillMotion + R"(<FUNC_BALLOON_ORDER_REG>
 <SET_CONFIG>
 FuncName = hello
 BalloonName = "talk"
@@ -78,11 +64,10 @@ BalloonName = "talk"
 </FUNC_BALLOON_ORDER_REG>
 )";
 
-class MainObjectZ : public testing::Test {
+class MainObjectZ : public CharacterTest::CharacterFolderFixture {
 protected:
-    MainObjectZ() : store(root) {
-        root.WriteFile(L"Data\\MAIN_OBJECT\\main.func", Lantern);
-        root.WriteFile(L"Data\\MAIN_OBJECT\\dot.tga", TestSupport::SolidTga(16, 16, 0xFFE0A040u));
+    MainObjectZ() {
+        WriteCharacter(L"MAIN_OBJECT", L"main.func", Lantern, 0xFFE0A040u);
         lantern = std::make_unique<MainObject>(root / L"Data");
     }
     ~MainObjectZ() override {
@@ -90,16 +75,8 @@ protected:
         DrainZOrderQueue();
     }
 
-    std::vector<BalloonObject*> Balloons() {
-        std::vector<BalloonObject*> views;
-        BalloonManager* manager = static_cast<Vorn::Interpreter::BuiltinCaller&>(*lantern).Balloons();
-        for (ManagedBalloon* balloon : manager->StackingList()) views.push_back(dynamic_cast<BalloonObject*>(balloon));
-        return views;
-    }
+    std::vector<BalloonObject*> Balloons() { return CharacterTest::BalloonViews(*lantern); }
 
-    TestSupport::TempFolder root;
-    StoreTest::TempStore store;
-    TestSupport::ThrowingFatalErrors fatalErrors;
     std::unique_ptr<MainObject> lantern;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptFixture.h"
+#include "Source/Interpreter/StrValue.h"
 
 using namespace InterpreterTest;
 using namespace Vorn::Interpreter;
@@ -37,6 +38,18 @@ TEST_F(FullSizePools, NineHundredNinetyNineValuesOfATypePassAndTheThousandthRais
 TEST_F(FullSizePools, EveryStatementOfARunStartsWithEmptyPools) {
     std::vector<std::wstring> run(3, Literals(L"1", 999));
     EXPECT_EQ(RunError(run), L"(none)");
+}
+
+TEST_F(FullSizePools, LongTextsGiveBackTheirStorageWithTheirStatement) {
+    Run({L"string $long = \"0123456789\""});
+    for (int i = 0; i < 13; ++i) Run({L"$long = $long + $long"});
+    // Three long texts in the first three slots; the short sums after them
+    // never make a text anew in the third.
+    const Value* third = engine.EvaluateSetting(Keep(L"$long + \"a\" , $long + \"b\" , $long + \"c\""));
+    ASSERT_EQ(third->ToString().size(), 81921u);
+    for (int i = 0; i < 3; ++i) Run({L"$long = \"short\" + \"er\""});
+    // The pool keeps its value objects, so the one given back can be looked at.
+    EXPECT_LE(static_cast<const StrValue*>(third)->Text().capacity(), 4096u);
 }
 
 TEST_F(SmallPools, ResultsCountAsValues) {
