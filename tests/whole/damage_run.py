@@ -10,10 +10,11 @@ bytes, cut or crafted pictures, sounds and cursors, packages), starts the
 program, acts, and ends it: with the box's OK, or a close of the main
 window while the box is up, or a close when no box came. An outcome is
 "box" (an "Error" box, then exit code 0), "clean" (no box, exit code 0
-after the close), "refused" (a box of another caption), "silent" (ended
-before any box or close), "exit N" (another exit code), "hang" (still
-running 20 s after its end) or "terminate" (the runtime's last words on
-standard error). A run also notes a ".param" file of a character that did
+after the close), "refused" (a box of another caption), "ended itself"
+(no box, ended before the close with every value written: an Exit of a
+menu), "silent" (the same without the values), "exit N" (another exit
+code), "hang" (still running 20 s after its end) or "terminate" (the
+runtime's last words on standard error). A run also notes a ".param" file of a character that did
 load which lost its seeded value, and temporary files left in "Params"."""
 import collections
 import os
@@ -292,7 +293,9 @@ def one_run(seed):
     elif code != 0:
         outcome = "exit %d" % code
     elif silent:
-        outcome = "silent"
+        # The Exit of a menu ends the program with its values written.
+        written = all(os.path.getmtime(path) > SEEDED_TIME for path in params.values())
+        outcome = "ended itself" if written else "silent"
     elif box is None:
         outcome = "clean"
     elif box[0] == "Error":
