@@ -5,12 +5,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 "$top/scripts/setup.sh"
 "$top/scripts/lua.sh"
 lm_build -DLANTERNMOTH_BENCH=ON
-trap lm_cleanup EXIT
-lm_session
-lm_display
-lm_prefix
-lm_server
-lm_hold_desktop
+lm_wine_desktop
 names=("$@")
 if [ ${#names[@]} -eq 0 ]; then
   for f in "$top"/bench/*.cpp; do [ -e "$f" ] && names+=("$(basename "$f" .cpp)"); done

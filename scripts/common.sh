@@ -85,6 +85,17 @@ lm_own_desktop() {
   return 1
 }
 
+# The whole Wine side of a run, ended with the script: the session, a
+# display, the prefix, its server and its desktop.
+lm_wine_desktop() {
+  trap lm_cleanup EXIT
+  lm_session
+  lm_display
+  lm_prefix
+  lm_server
+  lm_hold_desktop
+}
+
 lm_cleanup() {
   if [ -n "${lm_holder:-}" ]; then kill "$lm_holder" 2>/dev/null || true; fi
   wineserver -k >/dev/null 2>&1 || true

@@ -4,12 +4,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 "$top/scripts/setup.sh"
 lm_build -DLANTERNMOTH_TESTS=ON
-trap lm_cleanup EXIT
-lm_session
-lm_display
-lm_prefix
-lm_server
-lm_hold_desktop
+lm_wine_desktop
 cd "$build"
 deaths="$build/wine-signal-deaths.log"
 rm -f "$deaths"
