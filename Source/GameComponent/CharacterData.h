@@ -19,7 +19,6 @@ public:
     // The entry of that name in the "Data" folder beside the program.
     explicit CharacterData(std::wstring name);
     CharacterData(std::wstring name, const std::wstring& dataFolder);
-    ~CharacterData() = default;
     CharacterData(const CharacterData&) = delete;
     CharacterData& operator=(const CharacterData&) = delete;
 
