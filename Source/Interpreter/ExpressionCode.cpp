@@ -5,6 +5,7 @@
 namespace Vorn::Interpreter {
 
 namespace {
+// Stands in place of a token at the bottom of the operator stack.
 constexpr std::uint32_t Sentinel = ExpressionCode::Nowhere;
 
 int KindAt(const TokenList& tokens, std::size_t index) { return index < tokens.size() ? tokens[index].kind : INVALID; }
@@ -20,14 +21,14 @@ std::uint32_t ClosingParenthesis(const TokenList& tokens, std::size_t open) {
             return static_cast<std::uint32_t>(i);
         }
     }
-    return Sentinel;
+    return ExpressionCode::Nowhere;
 }
 
 // The token after a chain of members that begins with the "." at dot;
 // Nowhere when a member is not a name, which the lookup raises.
 std::uint32_t AfterMembers(const TokenList& tokens, std::size_t dot) {
     for (std::size_t c = dot + 1;; c += 2) {
-        if (KindAt(tokens, c) != IDENTIFIER) return Sentinel;
+        if (KindAt(tokens, c) != IDENTIFIER) return ExpressionCode::Nowhere;
         if (KindAt(tokens, c + 1) != OP_MEMBER) return static_cast<std::uint32_t>(c + 1);
     }
 }

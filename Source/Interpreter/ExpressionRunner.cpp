@@ -13,16 +13,6 @@ using Action = ExpressionCode::Action;
 using Step = ExpressionCode::Step;
 }  // namespace
 
-// "+" with a text on the left. A left operand that nothing else sees takes
-// the sum itself; the value the sum would have been is only counted.
-[[gnu::always_inline]] inline Value* ExpressionRunner::Join(ScriptEngine& engine, StrValue& left, const Value& right,
-                                                            bool leftUnseen) {
-    if (!leftUnseen) return left.Join(engine, right);
-    engine.texts_.MakeUnused(std::wstring());
-    left.AppendPooled(right);
-    return &left;
-}
-
 Value* ExpressionRunner::RunSteps(ScriptEngine& engine, const TokenList& tokens, const ExpressionCode& code,
                                   bool stopAtComma) {
     Value* stack[ExpressionCode::MaxDepth];
@@ -71,21 +61,7 @@ Value* ExpressionRunner::RunSteps(ScriptEngine& engine, const TokenList& tokens,
             break;
         }
         case Action::VariableNumber: stack[size++] = VariableNumber(engine, tokens, *step); break;
-        case Action::BinaryNumber: {
-            Value*& left = stack[size - 1];
-            if (left->TypeId() == NumberType) {
-                // The number only counts: nothing but the operator sees it.
-                engine.numbers_.MakeUnused(step->number);
-                left = Numbers(engine, *static_cast<NumValue*>(left), step->op, step->number);
-            } else {
-                NumValue* right = engine.MakeNumValue(step->number);
-                if (step->op == OP_ADD && left->TypeId() == StringType)
-                    left = Join(engine, *static_cast<StrValue*>(left), *right, step->leftUnseen);
-                else
-                    left = left->BinaryOperation(engine, tokens[step->token], *right);
-            }
-            break;
-        }
+        case Action::BinaryNumber: stack[size - 1] = WithNumber(engine, tokens, *step, *stack[size - 1]); break;
         case Action::Comma:
             if (size < 2) throw ScriptException(InvalidValueMessage);
             --size;

@@ -44,7 +44,6 @@ public:
     }
 
 private:
-    static Value* Join(ScriptEngine& engine, StrValue& left, const Value& right, bool leftUnseen);
     static Value* RunSteps(ScriptEngine& engine, const TokenList& tokens, const ExpressionCode& code,
                            bool stopAtComma);
 
@@ -82,17 +81,35 @@ private:
         return engine.CallHandler(name, *step.builtin);
     }
 
+    // "+" with a text on the left. A left operand that nothing else sees takes
+    // the sum itself; the value the sum would have been is only counted.
+    [[gnu::always_inline]] static Value* Join(ScriptEngine& engine, StrValue& left, const Value& right,
+                                              bool leftUnseen) {
+        if (!leftUnseen) return left.Join(engine, right);
+        engine.texts_.MakeUnused(std::wstring());
+        left.AppendPooled(right);
+        return &left;
+    }
+
+    // The step's operator with this on its left and the step's new number on
+    // its right.
+    [[gnu::always_inline]] static Value* WithNumber(ScriptEngine& engine, const TokenList& tokens,
+                                                    const ExpressionCode::Step& step, Value& left) {
+        if (left.TypeId() == NumberType) {
+            // The number only counts: nothing but the operator sees it.
+            engine.numbers_.MakeUnused(step.number);
+            return Numbers(engine, static_cast<NumValue&>(left), step.op, step.number);
+        }
+        NumValue* right = engine.MakeNumValue(step.number);
+        if (step.op == OP_ADD && left.TypeId() == StringType)
+            return Join(engine, static_cast<StrValue&>(left), *right, step.leftUnseen);
+        return left.BinaryOperation(engine, tokens[step.token], *right);
+    }
+
     // A variable on the left of an operator and a number on its right.
     [[gnu::always_inline]] static Value* VariableNumber(ScriptEngine& engine, const TokenList& tokens,
                                                         const ExpressionCode::Step& step) {
-        Value* left = Variable(engine, tokens[step.operand], step);
-        if (left->TypeId() == NumberType) {
-            // The number only counts: nothing but the operator sees it.
-            engine.numbers_.MakeUnused(step.number);
-            return Numbers(engine, *static_cast<NumValue*>(left), step.op, step.number);
-        }
-        NumValue* right = engine.MakeNumValue(step.number);
-        return left->BinaryOperation(engine, tokens[step.token], *right);
+        return WithNumber(engine, tokens, step, *Variable(engine, tokens[step.operand], step));
     }
     [[gnu::noinline]] static Value* GoOnByTokens(ScriptEngine& engine, const TokenList& tokens,
                                                  const ExpressionCode& code, const ExpressionCode::Step& step,

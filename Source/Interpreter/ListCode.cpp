@@ -5,15 +5,11 @@ namespace Vorn::Interpreter {
 const ExpressionCode ListCode::TokenByToken;
 
 ListCode::ListCode(const TokenList& tokens)
-    : data_(tokens.data()),
-      end_(std::to_address(tokens.cend())),
-      size_(tokens.size()),
-      slotCount_((size_ + 1) * 2),
-      slots_(slotCount_) {}
+    : data_(tokens.data()), size_(tokens.size()), slots_((size_ + 1) * 2) {}
 
 const ExpressionCode* ListCode::Make(const TokenList& tokens, std::size_t slot) {
     // Expressions start within the list or just past its end.
-    if (slot >= slotCount_) return nullptr;
+    if (slot >= slots_.size()) return nullptr;
     std::unique_ptr<ExpressionCode> code = ExpressionCode::Make(tokens, slot / 2, slot % 2 != 0);
     if (!code) {
         slots_[slot] = &TokenByToken;

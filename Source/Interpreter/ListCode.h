@@ -1,6 +1,5 @@
 #pragma once
 #include <cstddef>
-#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -21,7 +20,8 @@ public:
     // when that expression is evaluated token by token.
     const ExpressionCode* Expression(const TokenList& tokens, std::size_t start, bool stopAtComma) {
         const std::size_t slot = start * 2 + (stopAtComma ? 1 : 0);
-        if (slot < slotCount_ && slots_[slot] != nullptr) return slots_[slot] != &TokenByToken ? slots_[slot] : nullptr;
+        if (slot < slots_.size() && slots_[slot] != nullptr)
+            return slots_[slot] != &TokenByToken ? slots_[slot] : nullptr;
         return Make(tokens, slot);
     }
 
@@ -34,9 +34,7 @@ public:
     }
 
     // Whether the list still has the storage and length it was made for.
-    bool Matches(const TokenList& tokens) const {
-        return tokens.data() == data_ && std::to_address(tokens.cend()) == end_;
-    }
+    bool Matches(const TokenList& tokens) const { return tokens.data() == data_ && tokens.size() == size_; }
     // Where the cursor is left once the condition and its ")" are read.
     std::size_t AfterCondition() const { return size_; }
 
@@ -48,9 +46,7 @@ private:
     static const ExpressionCode TokenByToken;
 
     const Token* data_;
-    const Token* end_;
     std::size_t size_;
-    std::size_t slotCount_;
     std::vector<const ExpressionCode*> slots_;
     std::vector<std::unique_ptr<ExpressionCode>> codes_;
     const ExpressionCode* condition_ = nullptr;

@@ -4,9 +4,8 @@
 #include <climits>
 #include <cstdint>
 
-#include "Source/Interpreter/NumValueOperators.h"
-
 #include "Framework/Text/Text.h"
+#include "Source/Interpreter/NumValueOperators.h"
 #include "Source/Interpreter/ScriptEngine.h"
 #include "Source/Interpreter/ScriptException.h"
 #include "Source/Interpreter/Token.h"

@@ -36,11 +36,6 @@ Value* VariableTable::Declare(const std::wstring& name, int type) {
     return made;
 }
 
-const std::pair<const std::wstring, std::unique_ptr<Value>>* VariableTable::FindEntry(const std::wstring& name) const {
-    auto found = values_.find(name);
-    return found != values_.end() ? &*found : nullptr;
-}
-
 Value* VariableTable::Find(const std::wstring& name) const {
     auto found = values_.find(name);
     return found != values_.end() ? found->second.get() : nullptr;

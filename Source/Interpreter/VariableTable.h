@@ -21,8 +21,6 @@ public:
     // exists already or the type is none of these.
     Value* Declare(const std::wstring& name, int type);
     Value* Find(const std::wstring& name) const;
-    // The map entry, whose key and value stay in place until Clear.
-    const std::pair<const std::wstring, std::unique_ptr<Value>>* FindEntry(const std::wstring& name) const;
     void Clear() {
         values_.clear();
         generation_ = NewGeneration();

@@ -121,15 +121,14 @@ bool ScriptLexer::TakeVariable() {
 
 bool ScriptLexer::TakeNumber() {
     if (!tokens_.empty() && IsOperand(tokens_.back().kind)) return false;
-    const wchar_t point = DecimalPoint;
     wchar_t first = At(position_);
-    if (!IsDigit(first) && !(first == point && IsDigit(At(position_ + 1)))) return false;
+    if (!IsDigit(first) && !(first == DecimalPoint && IsDigit(At(position_ + 1)))) return false;
     size_t end = position_;
     bool seenPoint = false;
     for (;; ++end) {
         wchar_t c = At(end);
         if (IsDigit(c)) continue;
-        if (c == point && !seenPoint) {
+        if (c == DecimalPoint && !seenPoint) {
             seenPoint = true;
             continue;
         }
