@@ -20,8 +20,8 @@ const std::wstring PackageExtension = L".vrn";
 std::wstring Tail(const std::wstring& text, size_t from) { return from < text.size() ? text.substr(from) : std::wstring(); }
 
 // The cached one, else one loaded from the file on disk, else from the
-// package entry of that path: the caches of images, sounds and cursors
-// answer alike.
+// package entry of that path: the caches of images, sounds, cursors and
+// texts answer alike.
 template <typename Cache>
 auto FindOrLoad(AssetStore& store, Cache& cache, const std::wstring& name) -> decltype(cache.Find(name)) {
     if (name.empty()) return nullptr;
@@ -70,14 +70,7 @@ Media::WaveData* AssetStore::GetSound(const std::wstring& name) { return FindOrL
 
 HCURSOR AssetStore::GetCursor(const std::wstring& name) { return FindOrLoad(*this, *cursors_, name); }
 
-Text::LineList* AssetStore::GetTextLines(const std::wstring& name) {
-    if (name.empty()) return nullptr;
-    if (Text::LineList* cached = texts_->Find(name)) return cached;
-    std::wstring path = base_ + L"\\" + name;
-    if (FileExists(path)) return texts_->Insert(name, std::make_unique<Text::LineList>(path));
-    ByteBuffer bytes = ReadAssetFile(path);
-    return bytes.IsEmpty() ? nullptr : texts_->LoadMemory(name, bytes.Data(), bytes.Size());
-}
+Text::LineList* AssetStore::GetTextLines(const std::wstring& name) { return FindOrLoad(*this, *texts_, name); }
 
 void AssetStore::LoadFont(const std::wstring& name) {
     if (name.empty() || Graphics::FontFileTypeIndex(name) == 9 || fonts_.count(name) != 0) return;

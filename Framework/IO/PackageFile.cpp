@@ -7,19 +7,6 @@
 
 namespace Marl::IO {
 
-namespace {
-
-long long StreamSize(FileHandle& file) {
-    FILE* stream = file.Stream();
-    long position = std::ftell(stream);
-    if (position < 0 || std::fseek(stream, 0, SEEK_END) != 0) return -1;
-    long size = std::ftell(stream);
-    if (std::fseek(stream, position, SEEK_SET) != 0) return -1;
-    return size;
-}
-
-}  // namespace
-
 PackageFile::PackageFile(const std::wstring& path, const std::wstring& password) { Open(path, password); }
 
 bool PackageFile::OpenFile() {
@@ -32,7 +19,7 @@ bool PackageFile::Open(const std::wstring& path, const std::wstring& password) {
     password_ = password;
     entries_.clear();
     if (!file_.Open(path_, OpenFlag::Read | OpenFlag::Binary)) return false;
-    long long size = StreamSize(file_);
+    long long size = file_.Size();
     if (size < PackageFooter::Size) return false;
     if (std::fseek(file_.Stream(), -PackageFooter::Size, SEEK_END) != 0) return false;
     PackageFooter footer;
@@ -62,7 +49,7 @@ ByteBuffer PackageFile::ReadEntry(int index) {
 ByteBuffer PackageFile::ReadEntry(const PackageEntry& entry) {
     if (!OpenFile()) return {};
     // Checked here, not at open, so that one bad entry costs only itself.
-    long long size = StreamSize(file_);
+    long long size = file_.Size();
     if (size < 0 || static_cast<long long>(entry.dataOffset) + entry.storedSize > size) return {};
     if (std::fseek(file_.Stream(), static_cast<long>(entry.dataOffset), SEEK_SET) != 0) return {};
     // Grown to what this entry needs, not doubled: the block lives as long

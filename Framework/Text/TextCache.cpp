@@ -10,6 +10,10 @@ LineList* TextCache::Insert(const std::wstring& name, std::unique_ptr<LineList> 
     return kept;
 }
 
+LineList* TextCache::LoadFile(const std::wstring& name, const std::wstring& path) {
+    return Insert(name, std::make_unique<LineList>(path));
+}
+
 LineList* TextCache::LoadMemory(const std::wstring& name, const void* bytes, int size) {
     if (bytes == nullptr || size <= 0) return nullptr;
     return Insert(name, std::make_unique<LineList>(LinesFromBytes(static_cast<const unsigned char*>(bytes), size)));

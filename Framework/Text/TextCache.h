@@ -16,6 +16,7 @@ public:
     TextCache& operator=(const TextCache&) = delete;
 
     LineList* Insert(const std::wstring& name, std::unique_ptr<LineList> lines);
+    LineList* LoadFile(const std::wstring& name, const std::wstring& path);
     LineList* LoadMemory(const std::wstring& name, const void* bytes, int size);
     LineList* Find(const std::wstring& name) const;
     void Clear() { lists_.clear(); }
