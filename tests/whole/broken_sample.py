@@ -49,14 +49,10 @@ def xdotool(*args):
     subprocess.run(["xdotool", *map(str, args)], check=True)
 
 
-def popups():
-    return [w for w in harness.windows() if w.cls == "#32768" and w.visible]
-
-
 def choose(position):
     """Picks the shown popup menu's item at position (1 for the first,
     separators skipped) with the keyboard."""
-    if not harness.wait_until(popups, timeout=15):
+    if not harness.wait_until(harness.popup_menus, timeout=15):
         raise AssertionError("no popup menu came up")
     time.sleep(0.5)
     for _ in range(position):

@@ -83,6 +83,11 @@ def windows_titled(title):
     return [w for w in windows() if w.title == title]
 
 
+def popup_menus():
+    """The pop-up menus shown, topmost first."""
+    return [w for w in windows() if w.cls == "#32768" and w.visible]
+
+
 class ProgramFolder:
     """The program beside a Data folder, in a folder of the build tree."""
 
