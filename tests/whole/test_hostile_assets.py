@@ -9,13 +9,6 @@ import zlib
 import harness
 
 
-def tga_runs(width, height, packets):
-    """A 32-bit run-length TGA of the given sides made of full repeat packets."""
-    header = struct.pack("<BBBHHBHHHHBB", 0, 0, 10, 0, 0, 0, 0, 0, width, height, 32, 0x08)
-    footer = struct.pack("<II", 0, 0) + b"TRUEVISION-XFILE.\x00"
-    return header + b"\xff\x10\x20\x30\xff" * packets + footer
-
-
 def chunk(name, payload):
     return name + struct.pack("<I", len(payload)) + payload + (b"\x00" if len(payload) % 2 else b"")
 
@@ -70,6 +63,11 @@ def tga(width, height, depth, image_type, data, colour_map=b"", map_length=0, ma
     header = struct.pack("<BBBHHBHHHHBB", 0, 1 if colour_map else 0, image_type, 0, map_length, map_size, 0, 0,
                          width, height, depth, 0x08)
     return header + colour_map + data + struct.pack("<II", 0, 0) + b"TRUEVISION-XFILE.\x00"
+
+
+def tga_runs(width, height, packets):
+    """A 32-bit run-length TGA of the given sides made of full repeat packets."""
+    return tga(width, height, 32, 10, b"\xff\x10\x20\x30\xff" * packets)
 
 
 def hostile_images():
