@@ -3,11 +3,10 @@ case edits the sample's definition files, starts it with seeded saved
 values, does what a user would, and checks the box and the ".param" files
 written afterwards."""
 import os
-import subprocess
 import time
 
 import harness
-from harness import MAIN_TITLE, OBJECT_TITLE
+from harness import MAIN_TITLE, OBJECT_TITLE, xdotool
 
 # Seeded before each run and dated far back, so that a file the program
 # writes again shows by its time. At the fifth run the lantern is whole.
@@ -43,10 +42,6 @@ class Case:
         self.name, self.edits, self.message = name, edits, message
         self.lantern, self.moth, self.act, self.running = lantern, moth, act, running
         self.ending = ending
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *map(str, args)], check=True)
 
 
 def choose(position):

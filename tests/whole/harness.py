@@ -149,6 +149,11 @@ def forget_button_presses():
 atexit.register(forget_button_presses)
 
 
+def xdotool(*args):
+    """Runs xdotool on the test display; fails when it does."""
+    subprocess.run(["xdotool", *map(str, args)], check=True)
+
+
 def screenshot(path):
     subprocess.run(["import", "-window", "root", path], check=True)
     return path
