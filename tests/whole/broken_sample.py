@@ -77,6 +77,16 @@ def tray_menu(position):
     return act
 
 
+def seed_params(folder):
+    """Writes the seeded ".param" files, dated far back; answers their paths
+    by character."""
+    params = {name: os.path.join(folder.path, "Params", name + ".param") for name in SEEDED}
+    for name, text in SEEDED.items():
+        harness.write_params(params[name], text)
+        os.utime(params[name], (SEEDED_TIME, SEEDED_TIME))
+    return params
+
+
 class BrokenSampleTest(harness.WholeProgramTest):
     def run_case(self, case):
         folder = harness.ProgramFolder("broken-" + case.name.replace(" ", "-")[:40], harness.SAMPLE_DATA)
@@ -87,10 +97,7 @@ class BrokenSampleTest(harness.WholeProgramTest):
             self.assertIn(old, text, case.name)
             with open(path, "w", encoding="utf-8") as f:
                 f.write(text.replace(old, new, 1))
-        params = {name: os.path.join(folder.path, "Params", name + ".param") for name in SEEDED}
-        for name, text in SEEDED.items():
-            harness.write_params(params[name], text)
-            os.utime(params[name], (SEEDED_TIME, SEEDED_TIME))
+        params = seed_params(folder)
         p = self.start(folder)
         if case.running:
             self.assertTrue(harness.wait_until(lambda: self.moth_rect() == MOTH_RECT, timeout=30), self.moth_rect())
