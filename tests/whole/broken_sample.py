@@ -91,12 +91,7 @@ class BrokenSampleTest(harness.WholeProgramTest):
     def run_case(self, case):
         folder = harness.ProgramFolder("broken-" + case.name.replace(" ", "-")[:40], harness.SAMPLE_DATA)
         for file, old, new in case.edits:
-            path = os.path.join(folder.data, *file.split("/"))
-            with open(path, encoding="utf-8") as f:
-                text = f.read()
-            self.assertIn(old, text, case.name)
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(text.replace(old, new, 1))
+            harness.replace_in_file(os.path.join(folder.data, *file.split("/")), old, new)
         params = seed_params(folder)
         p = self.start(folder)
         if case.running:
