@@ -101,16 +101,14 @@ def hostile_cursors():
 
 
 class HostileAssetTests(harness.WholeProgramTest):
-    def stops_with_not_found(self, name, replace, data):
+    def stops_with_not_found(self, name, edit, data):
+        """Starts the sample with the file of that name and the moth's
+        definitions edited (old, new) to name it."""
         folder = harness.ProgramFolder("hostile-" + name.replace(".", "-"), harness.SAMPLE_DATA)
         moth = os.path.join(folder.data, "Moth")
         with open(os.path.join(moth, name), "wb") as f:
             f.write(data)
-        path = os.path.join(moth, "moth.func")
-        with open(path, encoding="utf-8") as f:
-            text = f.read()
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(replace(text))
+        harness.replace_in_file(os.path.join(moth, "moth.func"), *edit)
         p = self.start(folder)
         try:
             self.assertEqual(harness.message_box(60000), ("Error", name + " が見つかりません。"))
@@ -122,7 +120,7 @@ class HostileAssetTests(harness.WholeProgramTest):
             self.processes.clear()
 
     def names_image(self, name):
-        return lambda text: text.replace('ImageName = "moth.png"', 'ImageName = "%s"' % name, 1)
+        return 'ImageName = "moth.png"', 'ImageName = "%s"' % name
 
     def test_a_run_length_tga_whose_size_passes_32_bits(self):
         # 65535 x 16385 x 4 bytes is 2^32 + 196604; packets enough for a
@@ -147,13 +145,11 @@ class HostileAssetTests(harness.WholeProgramTest):
                 self.stops_with_not_found(name, self.names_cursor(name), data)
 
     def names_cursor(self, name):
-        return lambda text: text.replace('FuncName = hover\n', 'FuncName = hover\nCursorName = "%s"\n' % name, 1)
+        return 'FuncName = hover\n', 'FuncName = hover\nCursorName = "%s"\n' % name
 
     def test_an_animated_cursor_with_a_frame_past_its_list(self):
         name = "wait.ani"
-        self.stops_with_not_found(name, lambda text: text.replace(
-            'FuncName = hover\n', 'FuncName = hover\nCursorName = "%s"\n' % name, 1),
-            animated_cursor_with_a_frame_past_its_list())
+        self.stops_with_not_found(name, self.names_cursor(name), animated_cursor_with_a_frame_past_its_list())
 
 
 if __name__ == "__main__":
