@@ -215,6 +215,28 @@ def pixel(path, x, y):
     return tuple(int(float(v)) for v in values[:3])
 
 
+def pixels(path, rect):
+    """(x, y, (r, g, b)) of every pixel inside rect (left, top, right, bottom),
+    on the screen."""
+    left, top, right, bottom = rect
+    out = subprocess.run(["convert", path, "-crop", "%dx%d+%d+%d" % (right - left, bottom - top, left, top),
+                          "-depth", "8", "txt:-"], check=True, stdout=subprocess.PIPE).stdout.decode()
+    for line in out.splitlines()[1:]:
+        x, y = (int(v) for v in line.split(":")[0].split(","))
+        values = line.split("(")[1].split(")")[0].split(",")
+        yield left + x, top + y, tuple(int(float(v)) for v in values[:3])
+
+
+def link_pixels(path, rect):
+    """Where the link's blue shows inside rect."""
+    return [(x, y) for x, y, (r, g, b) in pixels(path, rect) if b > 150 and r < 100]
+
+
+def middle(points):
+    """The middle of points, rounded down."""
+    return (sum(x for x, _ in points) // len(points), sum(y for _, y in points) // len(points))
+
+
 def replace_in_file(path, old, new):
     """Replaces the first old in a text file of a test's Data folder; fails
     when the file no longer holds it, so a test never runs on data it did
