@@ -20,7 +20,7 @@ class RelativePathTests(prefs.PreferencesTest):
         with open(self.settings, "wb") as f:
             f.write(prefs.OLD_SETTINGS)
         p = subprocess.Popen(["wine", "Preferences.exe", "template.txt", settings], cwd=self.folder,
-                             env=harness.wine_env("ja_JP.UTF-8"), stdout=subprocess.DEVNULL,
+                             env=harness.wine_env(), stdout=subprocess.DEVNULL,
                              stderr=subprocess.DEVNULL)
         self.processes.append(p)
         shown = harness.wait_until(lambda: [w for w in prefs.dialogs() if w.title == prefs.TITLE and w.visible])
