@@ -6,17 +6,11 @@
 
 #include "Framework/Gui/MessageLoop.h"
 #include "Framework/Gui/WindowsWindow.h"
-#include "Framework/IO/ByteBuffer.h"
+#include "support/FileBytes.h"
 #include "support/TempFolder.h"
 #include "support/WorkingFolder.h"
 
 namespace {
-
-std::string FileBytes(const std::wstring& path) {
-    Marl::IO::ByteBuffer buffer;
-    if (!buffer.ReadFile(path)) return "<unreadable>";
-    return std::string(reinterpret_cast<const char*>(buffer.Data()), static_cast<size_t>(buffer.Size()));
-}
 
 std::wstring ClassOf(HWND w) {
     wchar_t name[64] = {};
@@ -153,7 +147,7 @@ TEST_F(Dialog, OkStoresEveryEditBoxAndWritesTheSettingsFile) {
     Type(300, L"D:\\a\\b");
     Type(302, L"E:\\\\x.exe");
     Command(PreferencesDialogBoxWindow::OkId, BN_CLICKED);
-    EXPECT_EQ(FileBytes(folder / L"settings.txt"),
+    EXPECT_EQ(TestSupport::FileBytes(folder / L"settings.txt"),
               Bom + "$EDITOR=\"D:\\\\a\\\\b\"\r\n$VIEWER=\"C:\\\\other.exe\"\r\n$X=\"E:\\\\x.exe\"\r\n");
     // The doubled backslash is shown collapsed once stored.
     EXPECT_EQ(Marl::Gui::WindowText(Control(302)), L"E:\\x.exe");
@@ -164,7 +158,7 @@ TEST_F(Dialog, OkStoresEveryEditBoxAndWritesTheSettingsFile) {
 
 TEST_F(Dialog, OkWritesTheFileEvenWhenNothingChanged) {
     Command(PreferencesDialogBoxWindow::OkId, BN_CLICKED);
-    EXPECT_EQ(FileBytes(folder / L"settings.txt"),
+    EXPECT_EQ(TestSupport::FileBytes(folder / L"settings.txt"),
               Bom + "$EDITOR=\"D:\\\\tools\\\\ed.exe\"\r\n$VIEWER=\"C:\\\\other.exe\"\r\n$X=\"\"\r\n");
 }
 
@@ -177,7 +171,7 @@ TEST_F(Dialog, TheExitCodeTellsWhetherOkWroteTheFile) {
     ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
     Command(PreferencesDialogBoxWindow::OkId, BN_CLICKED);
     SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-    EXPECT_EQ(FileBytes(path), OldSettings);
+    EXPECT_EQ(TestSupport::FileBytes(path), OldSettings);
     EXPECT_EQ(dialog->ExitCode(), PreferencesDialogBoxWindow::SaveFailedExitCode);
     EXPECT_FALSE(Marl::Gui::MessageLoopActive);
     EXPECT_TRUE(QuitPosted());
@@ -201,9 +195,9 @@ TEST(DialogWithRelativePaths, OkWritesTheSettingsFileOfTheStartingFolder) {
     ASSERT_TRUE(moved.Changed());
     SendMessageW(dialog->Handle(), WM_COMMAND, MAKEWPARAM(PreferencesDialogBoxWindow::OkId, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog->Handle(), PreferencesDialogBoxWindow::OkId)));
-    EXPECT_EQ(FileBytes(folder / L"settings.txt"),
+    EXPECT_EQ(TestSupport::FileBytes(folder / L"settings.txt"),
               Bom + "$EDITOR=\"D:\\\\tools\\\\ed.exe\"\r\n$VIEWER=\"C:\\\\other.exe\"\r\n$X=\"\"\r\n");
-    EXPECT_EQ(FileBytes(folder / L"elsewhere\\settings.txt"), "<unreadable>");
+    EXPECT_EQ(TestSupport::FileBytes(folder / L"elsewhere\\settings.txt"), "<unreadable>");
     EXPECT_EQ(dialog->ExitCode(), 0);
     dialog.reset();
     MSG msg;
@@ -219,7 +213,7 @@ TEST_F(Dialog, CancelAndClosingWriteNothingAndEndTheLoop) {
             Command(PreferencesDialogBoxWindow::CancelId, BN_CLICKED);
         else
             SendMessageW(dialog->Handle(), WM_CLOSE, 0, 0);
-        EXPECT_EQ(FileBytes(folder / L"settings.txt"), OldSettings) << way;
+        EXPECT_EQ(TestSupport::FileBytes(folder / L"settings.txt"), OldSettings) << way;
         EXPECT_FALSE(Marl::Gui::MessageLoopActive) << way;
         EXPECT_TRUE(QuitPosted()) << way;
         EXPECT_FALSE(IsWindowVisible(dialog->Handle())) << way;
@@ -235,7 +229,7 @@ TEST_F(Dialog, LeavingAnEditBoxStoresItsText) {
     Command(301, EN_KILLFOCUS);
     EXPECT_EQ(dialog->Entries()[1].value, L"F:\\\\y\\\\z.exe");
     EXPECT_EQ(Marl::Gui::WindowText(Control(301)), L"F:\\y\\z.exe");
-    EXPECT_EQ(FileBytes(folder / L"settings.txt"), OldSettings);
+    EXPECT_EQ(TestSupport::FileBytes(folder / L"settings.txt"), OldSettings);
     EXPECT_TRUE(Marl::Gui::MessageLoopActive);
 }
 
@@ -252,7 +246,7 @@ TEST_F(Dialog, KeysAndClicksOnTheDialogItselfDoNothing) {
     }
     Command(7, BN_CLICKED);
     Command(303, EN_KILLFOCUS);
-    EXPECT_EQ(FileBytes(folder / L"settings.txt"), OldSettings);
+    EXPECT_EQ(TestSupport::FileBytes(folder / L"settings.txt"), OldSettings);
     EXPECT_TRUE(Marl::Gui::MessageLoopActive);
     EXPECT_FALSE(QuitPosted());
 }

@@ -4,18 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "Framework/IO/ByteBuffer.h"
 #include "Framework/IO/FolderListing.h"
+#include "support/FileBytes.h"
 #include "support/TempFolder.h"
 #include "support/WorkingFolder.h"
 
 namespace {
-
-std::string FileBytes(const std::wstring& path) {
-    Marl::IO::ByteBuffer buffer;
-    if (!buffer.ReadFile(path)) return "<unreadable>";
-    return std::string(reinterpret_cast<const char*>(buffer.Data()), static_cast<size_t>(buffer.Size()));
-}
 
 const std::string Bom = "\xEF\xBB\xBF";
 
@@ -158,14 +152,14 @@ TEST_F(Loaded, SavesTheExactBytes) {
     for (size_t i = 0; i < list.size(); ++i) list.SetEntryValue(i, list[i].value);
     list.SetEntryValue(2, L"D:\\a\\b");
     ASSERT_TRUE(list.SaveSettings(folder / L"settings.txt"));
-    EXPECT_EQ(FileBytes(folder / L"settings.txt"),
+    EXPECT_EQ(TestSupport::FileBytes(folder / L"settings.txt"),
               Bom + "$EDITOR=\"D:\\\\tools\\\\ed.exe\"\r\n$X=\"\"\r\n$A=\"D:\\\\a\\\\b\"\r\n");
 }
 
 TEST_F(Loaded, ADroppedKeyDisappearsOnTheNextSave) {
     SettingEntryList list = Load("$A=\"a\"\n", "$A=\"x\"\r\n$GONE=\"g\"\r\n");
     ASSERT_TRUE(list.SaveSettings(folder / L"settings.txt"));
-    EXPECT_EQ(FileBytes(folder / L"settings.txt"), Bom + "$A=\"x\"\r\n");
+    EXPECT_EQ(TestSupport::FileBytes(folder / L"settings.txt"), Bom + "$A=\"x\"\r\n");
 }
 
 TEST_F(Loaded, WhatIsSavedReadsBackUnchanged) {
@@ -181,7 +175,7 @@ TEST(SettingEntryListSave, CreatesAMissingFolderChain) {
     SettingEntryList list;
     list.push_back({L"\uFF1A", L"1", L"$A"});
     ASSERT_TRUE(list.SaveSettings(folder / L"one\\two\\settings.txt"));
-    EXPECT_EQ(FileBytes(folder / L"one\\two\\settings.txt"), Bom + "$A=\"1\"\r\n");
+    EXPECT_EQ(TestSupport::FileBytes(folder / L"one\\two\\settings.txt"), Bom + "$A=\"1\"\r\n");
 }
 
 // A bare file name has no folder part; it used to count as a folder that
@@ -194,7 +188,7 @@ TEST(SettingEntryListSave, APathRelativeToTheWorkingFolderIsWrittenThere) {
         SettingEntryList list;
         list.push_back({L"\uFF1A", L"1", L"$A"});
         EXPECT_TRUE(list.SaveSettings(name)) << name;
-        EXPECT_EQ(FileBytes(folder / name), Bom + "$A=\"1\"\r\n") << name;
+        EXPECT_EQ(TestSupport::FileBytes(folder / name), Bom + "$A=\"1\"\r\n") << name;
     }
 }
 
@@ -204,7 +198,7 @@ TEST(SettingEntryListSave, AFolderThatCannotBeMadeWritesNothing) {
     SettingEntryList list;
     list.push_back({L"\uFF1A", L"1", L"$A"});
     EXPECT_FALSE(list.SaveSettings(folder / L"blocker\\settings.txt"));
-    EXPECT_EQ(FileBytes(folder / L"blocker"), "x");
+    EXPECT_EQ(TestSupport::FileBytes(folder / L"blocker"), "x");
 }
 
 // Saving used to truncate the file first, so a failed write lost the user's settings.
@@ -217,7 +211,7 @@ TEST(SettingEntryListSave, AReadOnlySettingsFileStaysAsItWasAndNoTemporaryIsLeft
     list.push_back({L"\uFF1A", L"new", L"$A"});
     EXPECT_FALSE(list.SaveSettings(path));
     SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-    EXPECT_EQ(FileBytes(path), "$A=\"old\"\r\n");
+    EXPECT_EQ(TestSupport::FileBytes(path), "$A=\"old\"\r\n");
     std::vector<Marl::IO::FolderEntry> entries = Marl::IO::ListFolder(folder.Path());
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].name, L"settings.txt");
@@ -229,7 +223,7 @@ TEST(SettingEntryListSave, ReplacingLeavesOnlyTheSettingsFile) {
     SettingEntryList list;
     list.push_back({L"\uFF1A", L"n", L"$A"});
     ASSERT_TRUE(list.SaveSettings(folder / L"settings.txt"));
-    EXPECT_EQ(FileBytes(folder / L"settings.txt"), Bom + "$A=\"n\"\r\n");
+    EXPECT_EQ(TestSupport::FileBytes(folder / L"settings.txt"), Bom + "$A=\"n\"\r\n");
     std::vector<Marl::IO::FolderEntry> entries = Marl::IO::ListFolder(folder.Path());
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].name, L"settings.txt");

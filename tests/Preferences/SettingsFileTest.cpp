@@ -2,14 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Framework/IO/ByteBuffer.h"
+#include "support/FileBytes.h"
 #include "support/TempFolder.h"
-
-static std::string FileBytes(const std::wstring& path) {
-    Marl::IO::ByteBuffer buffer;
-    if (!buffer.ReadFile(path)) return "<unreadable>";
-    return std::string(reinterpret_cast<const char*>(buffer.Data()), static_cast<size_t>(buffer.Size()));
-}
 
 TEST(SettingsFile, OnlyLinesBeginningWithADollarCount) {
     struct Case {
@@ -116,7 +110,7 @@ TEST(SettingsFile, WritesUtf8WithAByteOrderMarkAndCrLfAfterEveryLine) {
     for (const Case& c : cases) {
         TestSupport::TempFolder folder;
         ASSERT_TRUE(WriteLines(c.lines, folder / L"s.txt"));
-        EXPECT_EQ(FileBytes(folder / L"s.txt"), c.bytes);
+        EXPECT_EQ(TestSupport::FileBytes(folder / L"s.txt"), c.bytes);
     }
 }
 
@@ -124,7 +118,7 @@ TEST(SettingsFile, WriteTextFileTruncatesAndFailsWhenTheFileDoesNotOpen) {
     TestSupport::TempFolder folder;
     folder.WriteFile(L"s.txt", "a much longer old content that must go\r\n");
     ASSERT_TRUE(WriteTextFile(L"x\n", folder / L"s.txt"));
-    EXPECT_EQ(FileBytes(folder / L"s.txt"), "\xEF\xBB\xBFx\r\n");
+    EXPECT_EQ(TestSupport::FileBytes(folder / L"s.txt"), "\xEF\xBB\xBFx\r\n");
     EXPECT_FALSE(WriteTextFile(L"x\n", folder / L"no such folder\\s.txt"));
     folder.MakeFolder(L"a folder");
     EXPECT_FALSE(WriteTextFile(L"x\n", folder / L"a folder"));

@@ -3,11 +3,10 @@ case edits the sample's definition files, starts it with seeded saved
 values, does what a user would, and checks the box and the ".param" files
 written afterwards."""
 import os
-import subprocess
 import time
 
 import harness
-from harness import MAIN_TITLE, OBJECT_TITLE
+from harness import MAIN_TITLE, OBJECT_TITLE, xdotool
 
 # Seeded before each run and dated far back, so that a file the program
 # writes again shows by its time. At the fifth run the lantern is whole.
@@ -45,18 +44,10 @@ class Case:
         self.ending = ending
 
 
-def xdotool(*args):
-    subprocess.run(["xdotool", *map(str, args)], check=True)
-
-
-def popups():
-    return [w for w in harness.windows() if w.cls == "#32768" and w.visible]
-
-
 def choose(position):
     """Picks the shown popup menu's item at position (1 for the first,
     separators skipped) with the keyboard."""
-    if not harness.wait_until(popups, timeout=15):
+    if not harness.wait_until(harness.popup_menus, timeout=15):
         raise AssertionError("no popup menu came up")
     time.sleep(0.5)
     for _ in range(position):
@@ -86,20 +77,22 @@ def tray_menu(position):
     return act
 
 
+def seed_params(folder):
+    """Writes the seeded ".param" files, dated far back; answers their paths
+    by character."""
+    params = {name: os.path.join(folder.path, "Params", name + ".param") for name in SEEDED}
+    for name, text in SEEDED.items():
+        harness.write_params(params[name], text)
+        os.utime(params[name], (SEEDED_TIME, SEEDED_TIME))
+    return params
+
+
 class BrokenSampleTest(harness.WholeProgramTest):
     def run_case(self, case):
         folder = harness.ProgramFolder("broken-" + case.name.replace(" ", "-")[:40], harness.SAMPLE_DATA)
         for file, old, new in case.edits:
-            path = os.path.join(folder.data, *file.split("/"))
-            with open(path, encoding="utf-8") as f:
-                text = f.read()
-            self.assertIn(old, text, case.name)
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(text.replace(old, new, 1))
-        params = {name: os.path.join(folder.path, "Params", name + ".param") for name in SEEDED}
-        for name, text in SEEDED.items():
-            harness.write_params(params[name], text)
-            os.utime(params[name], (SEEDED_TIME, SEEDED_TIME))
+            harness.replace_in_file(os.path.join(folder.data, *file.split("/")), old, new)
+        params = seed_params(folder)
         p = self.start(folder)
         if case.running:
             self.assertTrue(harness.wait_until(lambda: self.moth_rect() == MOTH_RECT, timeout=30), self.moth_rect())

@@ -29,18 +29,14 @@ import time
 import harness
 import package
 import test_hostile_assets as hostile
+from broken_sample import AWAY, LINK, SEEDED_TIME, WINGS, seed_params
 from harness import MAIN_TITLE
 from test_packages import password
 
-SEEDED = {"MAIN_OBJECT": '{"runs":4.000000}', "Moth": '{"mood":"calm"}'}
 SEEDED_KEY = {"MAIN_OBJECT": '"runs"', "Moth": '"mood"'}
-SEEDED_TIME = 946684800
 FUNCS = ["MAIN_OBJECT/main.func", "MAIN_OBJECT/balloon.func", "Moth/moth.func"]
 IMAGES = ["MAIN_OBJECT/balloon.png", "MAIN_OBJECT/lantern.png", "Moth/moth.png"]
-WINGS = (399, 302)
 LANTERN = (200, 236)
-LINK = (398, 172)
-AWAY = (900, 700)
 STRAY_LINES = ["<FUNC_", "<FUNC_ORDER_REG", "</FUNC_", "<SET_", "</SET_CONFIG>", "<FUNC_MOTION_REG>"]
 TYPO_KEYS = re.compile(r"^(OnEvent|FuncListStart|FuncListExit|FuncListEvent|Condition|SaveValue|PosX|PosY|"
                        r"AddMenuItem|LinkText|CallBalloon|PlayOneShot|ListHitEvent)\b.*$", re.M)
@@ -248,10 +244,7 @@ def one_run(seed):
             done.append(damage(folder.data, rnd))
         except (FileNotFoundError, IndexError):
             done.append("a damage found its file gone")
-    params = {name: os.path.join(folder.path, "Params", name + ".param") for name in SEEDED}
-    for name, text in SEEDED.items():
-        harness.write_params(params[name], text)
-        os.utime(params[name], (SEEDED_TIME, SEEDED_TIME))
+    params = seed_params(folder)
     errors = os.path.join(folder.path, "stderr.txt")
     with open(errors, "wb") as err:
         p = subprocess.Popen(["wine", os.path.join(folder.path, "Lanternmoth.exe")], env=harness.wine_env(),

@@ -83,6 +83,11 @@ def windows_titled(title):
     return [w for w in windows() if w.title == title]
 
 
+def popup_menus():
+    """The pop-up menus shown, topmost first."""
+    return [w for w in windows() if w.cls == "#32768" and w.visible]
+
+
 class ProgramFolder:
     """The program beside a Data folder, in a folder of the build tree."""
 
@@ -144,6 +149,11 @@ def forget_button_presses():
 atexit.register(forget_button_presses)
 
 
+def xdotool(*args):
+    """Runs xdotool on the test display; fails when it does."""
+    subprocess.run(["xdotool", *map(str, args)], check=True)
+
+
 def screenshot(path):
     subprocess.run(["import", "-window", "root", path], check=True)
     return path
@@ -203,6 +213,28 @@ def pixel(path, x, y):
                          check=True, stdout=subprocess.PIPE).stdout.decode()
     values = out.splitlines()[-1].split("(")[1].split(")")[0].split(",")
     return tuple(int(float(v)) for v in values[:3])
+
+
+def pixels(path, rect):
+    """(x, y, (r, g, b)) of every pixel inside rect (left, top, right, bottom),
+    on the screen."""
+    left, top, right, bottom = rect
+    out = subprocess.run(["convert", path, "-crop", "%dx%d+%d+%d" % (right - left, bottom - top, left, top),
+                          "-depth", "8", "txt:-"], check=True, stdout=subprocess.PIPE).stdout.decode()
+    for line in out.splitlines()[1:]:
+        x, y = (int(v) for v in line.split(":")[0].split(","))
+        values = line.split("(")[1].split(")")[0].split(",")
+        yield left + x, top + y, tuple(int(float(v)) for v in values[:3])
+
+
+def link_pixels(path, rect):
+    """Where the link's blue shows inside rect."""
+    return [(x, y) for x, y, (r, g, b) in pixels(path, rect) if b > 150 and r < 100]
+
+
+def middle(points):
+    """The middle of points, rounded down."""
+    return (sum(x for x, _ in points) // len(points), sum(y for _, y in points) // len(points))
 
 
 def replace_in_file(path, old, new):

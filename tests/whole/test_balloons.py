@@ -16,27 +16,10 @@ BALLOON = (220, 90)
 OFFSET = (96, -40)
 
 
-def pixels(path, rect):
-    """(x, y, (r, g, b)) of every pixel inside rect (left, top, right, bottom),
-    on the screen."""
-    left, top, right, bottom = rect
-    out = subprocess.run(["convert", path, "-crop", "%dx%d+%d+%d" % (right - left, bottom - top, left, top),
-                          "-depth", "8", "txt:-"], check=True, stdout=subprocess.PIPE).stdout.decode()
-    for line in out.splitlines()[1:]:
-        x, y = (int(v) for v in line.split(":")[0].split(","))
-        values = line.split("(")[1].split(")")[0].split(",")
-        yield left + x, top + y, tuple(int(float(v)) for v in values[:3])
-
-
-def link_pixels(path, rect):
-    """Where the link's blue shows inside rect."""
-    return [(x, y) for x, y, (r, g, b) in pixels(path, rect) if b > 150 and r < 100]
-
-
 def ink(path, rect):
     """Dark pixels inside rect (left, top, right, bottom) of a screenshot:
     the typed text, the card being light."""
-    return sum(1 for _, _, (r, g, b) in pixels(path, rect) if r + g + b < 300)
+    return sum(1 for _, _, (r, g, b) in harness.pixels(path, rect) if r + g + b < 300)
 
 
 class BalloonTests(harness.WholeProgramTest):
@@ -77,11 +60,11 @@ class BalloonTests(harness.WholeProgramTest):
         with tempfile.TemporaryDirectory() as tmp:
             def link_typed():
                 shot = harness.screenshot(os.path.join(tmp, "link.png"))
-                found = link_pixels(shot, text)
+                found = harness.link_pixels(shot, text)
                 return found if len(found) > 10 else None
             link = harness.wait_until(link_typed, timeout=15)
             self.assertTrue(link, "no link in the balloon's text")
-        self.click(sum(x for x, _ in link) // len(link), sum(y for _, y in link) // len(link))
+        self.click(*harness.middle(link))
         self.assertTrue(harness.wait_until(lambda: not self.shown(OBJECT_TITLE, BALLOON), timeout=10),
                         [w.rect for w in harness.windows_titled(OBJECT_TITLE) if w.visible])
         harness.wintool("close", MAIN_TITLE)

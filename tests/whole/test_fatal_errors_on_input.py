@@ -5,8 +5,8 @@ character's values."""
 import time
 import unittest
 
-from broken_sample import (AWAY, EXHAUSTING, LANTERN_STARTED, MOTH_LOADED, WINGS, BrokenSampleTest, Case, click,
-                           xdotool)
+from broken_sample import AWAY, EXHAUSTING, LANTERN_STARTED, MOTH_LOADED, WINGS, BrokenSampleTest, Case, click
+from harness import xdotool
 
 TYPO_CODE = 'OnEvent = SaveValue("x", $typo)'
 TYPO = "変数'$typo'が見つかりません。"

@@ -9,13 +9,6 @@ import zlib
 import harness
 
 
-def tga_runs(width, height, packets):
-    """A 32-bit run-length TGA of the given sides made of full repeat packets."""
-    header = struct.pack("<BBBHHBHHHHBB", 0, 0, 10, 0, 0, 0, 0, 0, width, height, 32, 0x08)
-    footer = struct.pack("<II", 0, 0) + b"TRUEVISION-XFILE.\x00"
-    return header + b"\xff\x10\x20\x30\xff" * packets + footer
-
-
 def chunk(name, payload):
     return name + struct.pack("<I", len(payload)) + payload + (b"\x00" if len(payload) % 2 else b"")
 
@@ -72,6 +65,11 @@ def tga(width, height, depth, image_type, data, colour_map=b"", map_length=0, ma
     return header + colour_map + data + struct.pack("<II", 0, 0) + b"TRUEVISION-XFILE.\x00"
 
 
+def tga_runs(width, height, packets):
+    """A 32-bit run-length TGA of the given sides made of full repeat packets."""
+    return tga(width, height, 32, 10, b"\xff\x10\x20\x30\xff" * packets)
+
+
 def hostile_images():
     endless = bytearray(png_chunk(b"IDAT", zlib.compress(bytes(100))))
     endless[0:4] = struct.pack(">I", 0x7FFFFFF0)
@@ -103,16 +101,14 @@ def hostile_cursors():
 
 
 class HostileAssetTests(harness.WholeProgramTest):
-    def stops_with_not_found(self, name, replace, data):
+    def stops_with_not_found(self, name, edit, data):
+        """Starts the sample with the file of that name and the moth's
+        definitions edited (old, new) to name it."""
         folder = harness.ProgramFolder("hostile-" + name.replace(".", "-"), harness.SAMPLE_DATA)
         moth = os.path.join(folder.data, "Moth")
         with open(os.path.join(moth, name), "wb") as f:
             f.write(data)
-        path = os.path.join(moth, "moth.func")
-        with open(path, encoding="utf-8") as f:
-            text = f.read()
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(replace(text))
+        harness.replace_in_file(os.path.join(moth, "moth.func"), *edit)
         p = self.start(folder)
         try:
             self.assertEqual(harness.message_box(60000), ("Error", name + " が見つかりません。"))
@@ -124,7 +120,7 @@ class HostileAssetTests(harness.WholeProgramTest):
             self.processes.clear()
 
     def names_image(self, name):
-        return lambda text: text.replace('ImageName = "moth.png"', 'ImageName = "%s"' % name, 1)
+        return 'ImageName = "moth.png"', 'ImageName = "%s"' % name
 
     def test_a_run_length_tga_whose_size_passes_32_bits(self):
         # 65535 x 16385 x 4 bytes is 2^32 + 196604; packets enough for a
@@ -149,13 +145,11 @@ class HostileAssetTests(harness.WholeProgramTest):
                 self.stops_with_not_found(name, self.names_cursor(name), data)
 
     def names_cursor(self, name):
-        return lambda text: text.replace('FuncName = hover\n', 'FuncName = hover\nCursorName = "%s"\n' % name, 1)
+        return 'FuncName = hover\n', 'FuncName = hover\nCursorName = "%s"\n' % name
 
     def test_an_animated_cursor_with_a_frame_past_its_list(self):
         name = "wait.ani"
-        self.stops_with_not_found(name, lambda text: text.replace(
-            'FuncName = hover\n', 'FuncName = hover\nCursorName = "%s"\n' % name, 1),
-            animated_cursor_with_a_frame_past_its_list())
+        self.stops_with_not_found(name, self.names_cursor(name), animated_cursor_with_a_frame_past_its_list())
 
 
 if __name__ == "__main__":

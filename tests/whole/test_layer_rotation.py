@@ -58,13 +58,6 @@ Height = 64
 """
 
 
-def pixel(path, x, y):
-    out = subprocess.run(["convert", path, "-crop", "1x1+%d+%d" % (x, y), "-depth", "8", "txt:-"],
-                         check=True, stdout=subprocess.PIPE).stdout.decode()
-    values = out.splitlines()[-1].split("(")[1].split(")")[0].split(",")
-    return tuple(int(float(v)) for v in values[:3])
-
-
 class LayerRotationTests(harness.WholeProgramTest):
     def left_half_colour(self, name, loop):
         folder = harness.ProgramFolder(name)
@@ -82,7 +75,7 @@ class LayerRotationTests(harness.WholeProgramTest):
         left, top = shown[0].rect[0], shown[0].rect[1]
         with tempfile.TemporaryDirectory() as tmp:
             def colour():
-                return pixel(harness.screenshot(os.path.join(tmp, "turn.png")), left + 8, top + 32)
+                return harness.pixel(harness.screenshot(os.path.join(tmp, "turn.png")), left + 8, top + 32)
             got = harness.wait_until(lambda: colour() in (RED, BLUE) and colour(), timeout=10)
             # Settled: a second look agrees.
             got = harness.wait_until(lambda: colour() == got and got, timeout=5)

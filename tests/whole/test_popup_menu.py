@@ -59,9 +59,6 @@ endif""")
 
 
 class PopupMenuTests(harness.WholeProgramTest):
-    def popups(self):
-        return [w for w in harness.windows() if w.cls == "#32768" and w.visible]
-
     def start_and_right_click(self, name, order, records):
         """The sample started, its moth starting at the order with the
         records added; once the moth shows, a right click on its wings."""
@@ -77,10 +74,10 @@ class PopupMenuTests(harness.WholeProgramTest):
 
     def test_the_moth_sees_its_menu_while_it_is_up_and_not_after(self):
         folder, p = self.start_and_right_click("popup-menu", "perch", PERCH)
-        self.assertTrue(harness.wait_until(self.popups, timeout=15))
+        self.assertTrue(harness.wait_until(harness.popup_menus, timeout=15))
         time.sleep(SHOWN_FOR)
         subprocess.run(["xdotool", "key", "Escape"], check=True)
-        self.assertTrue(harness.wait_until(lambda: not self.popups(), timeout=10))
+        self.assertTrue(harness.wait_until(lambda: not harness.popup_menus(), timeout=10))
         time.sleep(CLOSED_FOR)
         harness.wintool("close", MAIN_TITLE)
         self.assertEqual(p.wait(30), 0)
@@ -98,7 +95,7 @@ class PopupMenuTests(harness.WholeProgramTest):
         # Nobody touches the menu: the exit ends the program, and the moth's
         # final record counts its farewell on the way.
         self.assertEqual(p.wait(20), 0)
-        self.assertFalse(self.popups())
+        self.assertFalse(harness.popup_menus())
         text = harness.read_params(os.path.join(folder.path, "Params", "Moth.param"))
         self.assertIsNotNone(text)
         self.assertEqual(harness.saved_numbers(text).get("farewells"), 1, text)

@@ -7,7 +7,7 @@ import time
 import unittest
 
 import harness
-from harness import windows_path
+from harness import windows_path, xdotool
 
 CLASS = "PreferencesDialogBoxWindow"
 TITLE = "環境設定"
@@ -58,10 +58,6 @@ def focus(title):
         if len(f) >= 4 and f[0] == "1":
             return f[3].lower(), f[4] if len(f) > 4 else ""
     return None
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *map(str, args)], check=True, env=dict(os.environ))
 
 
 def click(child):

@@ -20,7 +20,7 @@ class RelativePathTests(prefs.PreferencesTest):
         with open(self.settings, "wb") as f:
             f.write(prefs.OLD_SETTINGS)
         p = subprocess.Popen(["wine", "Preferences.exe", "template.txt", settings], cwd=self.folder,
-                             env=harness.wine_env("ja_JP.UTF-8"), stdout=subprocess.DEVNULL,
+                             env=harness.wine_env(), stdout=subprocess.DEVNULL,
                              stderr=subprocess.DEVNULL)
         self.processes.append(p)
         shown = harness.wait_until(lambda: [w for w in prefs.dialogs() if w.title == prefs.TITLE and w.visible])
@@ -32,7 +32,7 @@ class RelativePathTests(prefs.PreferencesTest):
         rows = prefs.children()
         self.assertEqual(rows[301].text, "C:\\other.exe")
         prefs.click(rows[302])
-        prefs.xdotool("type", "--delay", "30", "E:\\mail.exe")
+        harness.xdotool("type", "--delay", "30", "E:\\mail.exe")
         prefs.click(rows[0])
         self.assertEqual(p.wait(20), 0)
         self.assertEqual(self.settings_bytes(), prefs.BOM +
@@ -53,11 +53,11 @@ class RelativePathTests(prefs.PreferencesTest):
         self.assertEqual(len(box), 1, "the open-file dialog did not show")
         ready = harness.wait_until(lambda: (prefs.focus(prefs.BROWSE_TITLE) or ("",))[0] == "edit")
         self.assertTrue(ready, prefs.focus(prefs.BROWSE_TITLE))
-        prefs.xdotool("type", "--delay", "30", harness.windows_path(chosen))
+        harness.xdotool("type", "--delay", "30", harness.windows_path(chosen))
         typed = harness.wait_until(lambda: prefs.focus(prefs.BROWSE_TITLE) == ("edit", harness.windows_path(chosen)),
                                    timeout=10)
         self.assertTrue(typed, prefs.focus(prefs.BROWSE_TITLE))
-        prefs.xdotool("key", "Return")
+        harness.xdotool("key", "Return")
         shown = harness.wait_until(lambda: prefs.children()[300].text == harness.windows_path(chosen), timeout=10)
         self.assertTrue(shown, prefs.children()[300].text)
         prefs.click(prefs.children()[0])
@@ -77,7 +77,7 @@ class RelativePathTests(prefs.PreferencesTest):
         p = self.start_in_folder("prefs-relative-long", deep + "\\settings.txt")
         self.assertGreater(len(harness.windows_path(os.path.dirname(self.settings))), 246)
         prefs.click(prefs.children()[302])
-        prefs.xdotool("type", "--delay", "30", "E:\\mail.exe")
+        harness.xdotool("type", "--delay", "30", "E:\\mail.exe")
         prefs.click(prefs.children()[0])
         self.assertEqual(p.wait(20), 1)
         self.assertEqual(self.settings_bytes(), prefs.OLD_SETTINGS)

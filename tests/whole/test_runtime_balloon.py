@@ -112,25 +112,6 @@ ImageName = "balloon.png"
 """
 
 
-def link_pixels(path, rect):
-    """The link's blue pixels inside rect of a screenshot."""
-    left, top, right, bottom = rect
-    out = subprocess.run(["convert", path, "-crop", "%dx%d+%d+%d" % (right - left, bottom - top, left, top),
-                          "-depth", "8", "txt:-"], check=True, stdout=subprocess.PIPE).stdout.decode()
-    blue = []
-    for line in out.splitlines()[1:]:
-        where, rest = line.split(":", 1)
-        x, y = (int(v) for v in where.split(","))
-        r, g, b = (int(float(v)) for v in rest.split("(")[1].split(")")[0].split(",")[:3])
-        if b > 150 and r < 100:
-            blue.append((x, y))
-    return blue
-
-
-def middle(points):
-    return (sum(x for x, _ in points) // len(points), sum(y for _, y in points) // len(points))
-
-
 class RuntimeBalloonTests(harness.WholeProgramTest):
     def shown(self, size):
         return [w for w in harness.windows_titled(OBJECT_TITLE)
@@ -167,13 +148,12 @@ class RuntimeBalloonTests(harness.WholeProgramTest):
             shot = os.path.join(tmp, "balloon.png")
 
             def typed():
-                seen.append(link_pixels(harness.screenshot(shot), balloon))
+                seen.append(harness.link_pixels(harness.screenshot(shot), balloon))
                 return len(seen) > 1 and len(seen[-1]) > 40 and seen[-1] == seen[-2]
             self.assertTrue(harness.wait_until(typed, timeout=15, interval=0.5),
                             "the balloon shows no whole link (%s blue pixels)" % [len(s) for s in seen[-3:]])
             harness.screenshot(os.path.join(folder.path, "runtime-balloon.png"))
-        x, y = middle(seen[-1])
-        self.click((balloon[0] + x, balloon[1] + y))
+        self.click(harness.middle(seen[-1]))
         self.assertTrue(harness.wait_until(lambda: not self.shown(BALLOON_SIZE), timeout=10),
                         [w.rect for w in harness.windows_titled(OBJECT_TITLE) if w.visible])
 

@@ -129,7 +129,7 @@ class SampleMenuTests(harness.WholeProgramTest):
         return [harness.pixel(shot, *p) for p in points]
 
     def popups(self):
-        return [w.rect for w in harness.windows() if w.cls == "#32768" and w.visible]
+        return [w.rect for w in harness.popup_menus()]
 
     def mouse(self, point):
         subprocess.run(["xdotool", "mousemove", str(point[0]), str(point[1])], check=True)

@@ -41,7 +41,7 @@ def ladder(levels):
 
 class SharedSubmenuTests(harness.WholeProgramTest):
     def popups(self):
-        return [w.rect for w in harness.windows() if w.cls == "#32768" and w.visible]
+        return [w.rect for w in harness.popup_menus()]
 
     def key(self, name):
         subprocess.run(["xdotool", "key", name], check=True)

@@ -20,6 +20,7 @@
 #include "Source/GameComponent/ZOrderQueue.h"
 #include "support/FakeSystemActions.h"
 #include "support/TgaBytes.h"
+#include "support/WindowOrder.h"
 #include "tests/Source/GameComponent/CharacterFolderFixture.h"
 #include "tests/Source/GameComponent/RecordFixture.h"
 
@@ -573,15 +574,6 @@ struct WhileMenuIsUp {
 };
 WhileMenuIsUp* whileMenuIsUp = nullptr;
 
-// Whether a comes before b, walking the windows from the top.
-bool IsAbove(HWND a, HWND b) {
-    for (HWND w = GetTopWindow(nullptr); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
-        if (w == a) return true;
-        if (w == b) return false;
-    }
-    return false;
-}
-
 void CALLBACK LookWhileMenuIsUp(HWND, UINT, UINT_PTR id, DWORD) {
     KillTimer(nullptr, id);
     HWND menu = FindWindowW(L"#32768", nullptr);
@@ -590,7 +582,7 @@ void CALLBACK LookWhileMenuIsUp(HWND, UINT, UINT_PTR id, DWORD) {
     SetWindowPos(cover, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     whileMenuIsUp->frame();
     whileMenuIsUp->window = menu;
-    whileMenuIsUp->aboveTopmost = IsAbove(menu, cover);
+    whileMenuIsUp->aboveTopmost = TestSupport::InFrontOf(menu, cover);
     DestroyWindow(cover);
     EndMenu();
 }
